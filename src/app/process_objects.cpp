@@ -1,0 +1,18 @@
+// The process-wide objects of every layer, in the order of their construction. They are destroyed in the
+// reverse order, after main has seen every thread end.
+#include "foundation/app_module.h"
+#include "foundation/atom_helper.h"
+#include "foundation/message_thread.h"
+#include "foundation/timer_id_helper.h"
+#include "foundation/trace.h"
+
+namespace velbrin {
+
+uCTraceHelper _TraceHelper;
+uCATOMHelper _ATOMHelper;
+uCThreadHelper _ThreadHelper;
+uCWindowHelper _WindowHelper;
+uCAppModule _Module;
+CTimerIDHelper _TimerIDHelper;
+
+}  // namespace velbrin

@@ -1,0 +1,100 @@
+#include "foundation/file_stdio.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace velbrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MAX_LINKS = 40;
+
+std::string ModeOf(unsigned nFlags)
+{
+    const bool bWrite = nFlags & chFileStdio::MODE_WRITE;
+    std::string strMode = bWrite ? "a" : "r";
+    if (nFlags & chFileStdio::MODE_CREATE)
+        strMode[0] = nFlags & chFileStdio::MODE_KEEP ? 'a' : 'w';
+    if (strMode[0] == 'r' ? nFlags & chFileStdio::MODE_READ_WRITE : !bWrite)
+        strMode += '+';
+    strMode += nFlags & chFileStdio::MODE_BINARY ? 'b' : 't';
+    return strMode;
+}
+
+// Unlike fs::canonical, this also follows a link whose target does not exist yet.
+fs::path FollowLinks(fs::path path)
+{
+    std::error_code error;
+    for (int i = 0; i < MAX_LINKS && fs::is_symlink(path, error); ++i)
+        path = path.parent_path() / fs::read_symlink(path, error);
+    return path;
+}
+
+bool WriteDraft(const fs::path& draft, const fs::file_status& old, std::string_view content)
+{
+    chFileStdio file;
+    if (!file.Open(draft.c_str(),
+                   chFileStdio::MODE_CREATE | chFileStdio::MODE_WRITE | chFileStdio::MODE_TEXT))
+        return false;
+    std::error_code error;
+    if (fs::exists(old))
+        fs::permissions(draft, old.permissions(), error);
+    return !error && file.WriteThrough(content);
+}
+
+}  // namespace
+
+bool chFileStdio::Open(const char* szFileName, unsigned nFlags)
+{
+    m_pStream.reset(std::fopen(szFileName, ModeOf(nFlags).c_str()));
+    return m_pStream != nullptr;
+}
+
+std::size_t chFileStdio::Read(void* pBuffer, std::size_t nSize)
+{
+    return nSize > 0 ? std::fread(pBuffer, 1, nSize, m_pStream.get()) : 0;
+}
+
+std::string chFileStdio::ReadLine(std::size_t nMaxLength)
+{
+    std::string strLine;
+    while (strLine.size() < nMaxLength && !strLine.ends_with('\n')) {
+        const int nByte = std::getc(m_pStream.get());
+        if (nByte == EOF)
+            break;
+        strLine += static_cast<char>(nByte);
+    }
+    return strLine;
+}
+
+bool chFileStdio::HasFailed() const
+{
+    return std::ferror(m_pStream.get()) != 0;
+}
+
+bool chFileStdio::WriteThrough(std::string_view text)
+{
+    std::FILE* pStream = m_pStream.get();
+    return std::fwrite(text.data(), 1, text.size(), pStream) == text.size() && std::fflush(pStream) == 0 &&
+           fsync(fileno(pStream)) == 0;
+}
+
+bool etlReplaceFile(const char* szFileName, std::string_view content)
+{
+    const fs::path target = FollowLinks(szFileName);
+    std::error_code error;
+    const fs::file_status old = fs::symlink_status(target, error);
+    // Renaming would also replace what must not be written: a read-only file, a device, a looping link.
+    if (fs::exists(old) && (!fs::is_regular_file(old) || access(target.c_str(), W_OK) != 0))
+        return false;
+
+    const fs::path draft = target.string() + ".new" + std::to_string(gettid());
+    if (WriteDraft(draft, old, content) && std::rename(draft.c_str(), target.c_str()) == 0)
+        return true;
+    fs::remove(draft, error);
+    return false;
+}
+
+}  // namespace velbrin

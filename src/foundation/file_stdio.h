@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace velbrin {
+
+// A standard file stream that closes itself.
+class chFileStdio {
+public:
+    static constexpr unsigned MODE_WRITE = 0x0001;
+    static constexpr unsigned MODE_READ_WRITE = 0x0002;
+    static constexpr unsigned MODE_CREATE = 0x1000;
+    static constexpr unsigned MODE_KEEP = 0x2000;  // with MODE_CREATE: append, do not truncate
+    static constexpr unsigned MODE_TEXT = 0x4000;
+    static constexpr unsigned MODE_BINARY = 0x8000;
+
+    // On failure errno says why.
+    bool Open(const char* szFileName, unsigned nFlags);
+
+    // Returns the number of bytes read.
+    std::size_t Read(void* pBuffer, std::size_t nSize);
+
+    // The next line with its line end, cut at nMaxLength bytes; empty at the end of the file.
+    std::string ReadLine(std::size_t nMaxLength);
+
+    // Whether a read stopped for another reason than the end of the file.
+    bool HasFailed() const;
+
+    // False unless all of the text has reached the disk.
+    bool WriteThrough(std::string_view text);
+
+private:
+    struct Closer {
+        void operator()(std::FILE* pStream) const { std::fclose(pStream); }
+    };
+
+    std::unique_ptr<std::FILE, Closer> m_pStream;
+};
+
+// Gives a file new content in one step: whatever happens, it holds all of the old or all of the new.
+// The file keeps its mode, and a symbolic link keeps pointing at it.
+bool etlReplaceFile(const char* szFileName, std::string_view content);
+
+}  // namespace velbrin
