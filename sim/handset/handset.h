@@ -2,9 +2,13 @@
 // It shares no table with the drivers, so a wrong entry on either side fails a test.
 #pragma once
 
+#include "foundation/clock.h"
 #include "platform/usb.h"
 
+#include <array>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string_view>
 
 namespace velbrin::sim {
@@ -16,6 +20,14 @@ std::string_view NameOf(Model model);
 std::uint16_t DefaultFirmware(Model model);
 
 using Packet = std::vector<std::uint8_t>;
+
+// One step of the tone generator's program.
+struct Tone {
+    int nReload = 0;  // of the generator's counter; 0 ends the program, all bits set is a pause
+    int nTime = 0;    // in 10 ms
+
+    bool operator==(const Tone&) const = default;
+};
 
 // What a person would see and hear.
 struct HandsetState {
@@ -30,6 +42,11 @@ struct HandsetState {
     bool bRinging = false;
     int nRingStarts = 0;
     int nBeeps = 0;  // single tones played so far
+
+    // What the next start plays: the two tones or, on a V72, the stored ring that was chosen after them.
+    std::array<Tone, 2> tones{};
+    std::uint8_t nRingMode = 0;
+    std::optional<std::uint8_t> nStoredRing;
 
     // The box's relays. Without the program the telephone is on the PSTN line.
     bool bPSTNRelay = true;
@@ -47,7 +64,9 @@ struct HandsetState {
     bool operator==(const HandsetState&) const = default;
 };
 
-// Every member is for any thread, and none sleeps. A new handset is plugged in, on its hook or in its base.
+class Firmware;
+
+// Every member is for any thread; only Read waits. A new handset is plugged in, on its hook or in its base.
 class Handset {
 public:
     explicit Handset(Model model, std::optional<std::uint16_t> wFirmware = {});
@@ -92,9 +111,41 @@ public:
     // Called after each change of the state, on the thread that caused it and with no lock held.
     void OnChange(std::function<void(const HandsetState&)> observer);
 
-    // The wire, for SimulatedUsb and the USB gadget.
-    bool Write(std::span<const std::uint8_t> packet);
-    int Read(std::span<std::uint8_t> buffer, int nTimeoutMs);
+    // The wire, for SimulatedUsb and the USB gadget. Each Plug begins a new connection; a transfer that
+    // names an earlier one fails, and one that names none uses the present one.
+    using Connection = std::optional<int>;
+    Connection CurrentConnection() const;  // nothing while unplugged
+    bool Write(std::span<const std::uint8_t> packet, Connection connection = {});
+    int Read(std::span<std::uint8_t> buffer, int nTimeoutMs, Connection connection = {});
+    bool SetVolume(const UsbVolumeRequest& request, Connection connection = {});
+    void DropUnreadReports();
+
+private:
+    // Runs the action under the lock, then wakes the readers and tells the observer.
+    void Change(const std::function<void()>& action);
+    bool IsLive(Connection connection) const;
+    bool TakePacket(std::span<const std::uint8_t> packet);
+    void PowerUp();
+
+    const Model m_Model;
+    const std::uint16_t m_wFirmware;
+
+    mutable std::mutex m_Mutex;
+    xEvent m_Readable;
+    std::unique_ptr<Firmware> m_pFirmware;
+    std::deque<Packet> m_listReports;
+    std::function<void(const HandsetState&)> m_Observer;
+
+    bool m_bPlugged = false;
+    int m_nConnection = 0;
+    bool m_bMute = false;
+    std::optional<int> m_nPacketsUntilUnplug;
+    std::optional<int> m_nPacketsUntilMute;
+
+    bool m_bRecord = false;
+    std::vector<Packet> m_arrPackets;
+    std::vector<UsbVolumeRequest> m_arrVolumeRequests;
+    int m_nBadPackets = 0;
 };
 
 }  // namespace velbrin::sim
