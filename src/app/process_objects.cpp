@@ -5,9 +5,11 @@
 #include "foundation/message_thread.h"
 #include "foundation/timer_id_helper.h"
 #include "foundation/trace.h"
+#include "voip/skype_api.h"
 
 namespace velbrin {
 
+uCCritSecList<SkypeCommand> myCmdList;
 uCTraceHelper _TraceHelper;
 uCATOMHelper _ATOMHelper;
 uCThreadHelper _ThreadHelper;
