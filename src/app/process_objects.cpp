@@ -1,5 +1,6 @@
 // The process-wide objects of every layer, in the order of their construction. They are destroyed in the
 // reverse order, after main has seen every thread end.
+#include "device/device_manager.h"
 #include "foundation/app_module.h"
 #include "foundation/atom_helper.h"
 #include "foundation/message_thread.h"
@@ -10,11 +11,13 @@
 namespace velbrin {
 
 uCCritSecList<SkypeCommand> myCmdList;
+DeviceManger _DeviceManager;
 uCTraceHelper _TraceHelper;
 uCATOMHelper _ATOMHelper;
 uCThreadHelper _ThreadHelper;
 uCWindowHelper _WindowHelper;
 uCAppModule _Module;
 CTimerIDHelper _TimerIDHelper;
+USBDeviceThread _USBDeviceThread;
 
 }  // namespace velbrin

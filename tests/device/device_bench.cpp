@@ -1,0 +1,138 @@
+#include "tests/device/device_bench.h"
+
+#include "foundation/tstring.h"
+
+namespace velbrin::test {
+namespace {
+
+bool IsPoll(const sim::Packet& packet)
+{
+    return packet[0] == 0x80 || packet[0] == 0x81 || packet[0] == 0x87 || packet[0] == 0x8B ||
+           packet[0] == 0x8D;
+}
+
+std::string Describe(sim::Packet packet)
+{
+    do
+        packet.pop_back();
+    while (packet.back() == 0);
+
+    std::string text;
+    for (const std::uint8_t nByte : packet)
+        text += _chTempString<char>(" %02X", nByte);
+    return text.substr(1);
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& stream, const Event& event)
+{
+    return stream << _chTempString<char>("{%#x, %#zx, %zu}", event.uMsg, event.wParam, event.lParam).c_str();
+}
+
+EventLog::EventLog()
+{
+    m_Thread.Do([this] { CreateMsgWindow("events"); });
+}
+
+EventLog::~EventLog()
+{
+    m_Thread.Do([this] { DestroyWindow(); });
+}
+
+std::vector<Event> EventLog::Take()
+{
+    std::vector<Event> events;
+    m_Thread.Do([&] { events.swap(m_Events); });
+    return events;
+}
+
+bool EventLog::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LPARAM lParam, LRESULT&)
+{
+    if (IsDeviceEvent(uMsg))
+        m_Events.push_back({uMsg, wParam, lParam});
+    return IsDeviceEvent(uMsg);
+}
+
+unsigned FamilyOf(Model model)
+{
+    switch (model) {
+    case Model::Q50s:
+    case Model::Q50H: return FAMILY_Q50;
+    case Model::K19: return FAMILY_K19;
+    case Model::L93: return FAMILY_L93;
+    default: return FAMILY_DOT;
+    }
+}
+
+DeviceBench::DeviceBench(Model model, std::optional<std::uint16_t> wFirmware)
+    : handset(model, wFirmware),
+      m_Trace(__FILE__, __LINE__,
+              testing::Message() << sim::NameOf(model) << " 0x" << std::hex << handset.GetFirmware())
+{
+    handset.Record(true);
+    EXPECT_TRUE(InstallDeviceDriver());
+    m_nIdleThreads = clock.ThreadCount();
+}
+
+DeviceBench::~DeviceBench()
+{
+    UninstallDeviceDriver();
+    EXPECT_EQ(clock.ThreadCount(), m_nIdleThreads - 1);
+    EXPECT_EQ(usb.OpenHandles(), 0);
+    EXPECT_EQ(handset.BadPackets(), 0);
+}
+
+bool DeviceBench::Open(unsigned nFamilies)
+{
+    hDevice = DeviceControl(0, CMD_DEV_OPEN_DEVICE, ToParam<uCWindow>(&owner), nFamilies);
+    return hDevice != 0;
+}
+
+Packets DeviceBench::Send(unsigned nCommand, WPARAM p1, LPARAM p2)
+{
+    EXPECT_EQ(Ask(nCommand, p1, p2), nCommand == CMD_DEV_CLOSE_DEVICE ? 1 : 0);
+    return TakePackets();
+}
+
+Packets DeviceBench::Wait(double dTime)
+{
+    etlSleep(dTime);
+    return TakePackets();
+}
+
+Packets DeviceBench::TakePackets(bool bWithPolls)
+{
+    Packets packets;
+    for (const sim::Packet& packet : handset.TakePackets()) {
+        if (bWithPolls || !IsPoll(packet))
+            packets.push_back(Describe(packet));
+    }
+    return packets;
+}
+
+LRESULT DeviceBench::Ask(unsigned nCommand, WPARAM p1, LPARAM p2) const
+{
+    return DeviceControl(hDevice, nCommand, p1, p2);
+}
+
+std::vector<Event> DeviceBench::Events()
+{
+    etlSleep(300);
+    return owner.Take();
+}
+
+void DeviceBench::ExpectNothingOpen() const
+{
+    EXPECT_EQ(clock.ThreadCount(), m_nIdleThreads);
+    EXPECT_EQ(usb.OpenHandles(), 0);
+}
+
+OpenBench::OpenBench(Model model, std::optional<std::uint16_t> wFirmware) : DeviceBench(model, wFirmware)
+{
+    EXPECT_TRUE(Open());
+    Events();
+    TakePackets();
+}
+
+}  // namespace velbrin::test
