@@ -1,0 +1,108 @@
+#include "foundation/ini_file.h"
+#include "sim/scratch_folder.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace velbrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+struct IniFile : testing::Test {
+    bool Write() const { return chIniFile<256>(path.c_str()).SetUINTValue("Audio", "MICVolume", 61); }
+
+    // For a child process, which this leaves with no more rights than an ordinary user has.
+    void DropRights() const
+    {
+        fs::permissions(folder.Path(), fs::perms::all);
+        if (geteuid() == 0 && setuid(65534) != 0)
+            std::abort();
+    }
+
+    sim::ScratchFolder folder;
+    const fs::path path = folder / "Custom.ini";
+};
+
+TEST_F(IniFile, LookupsIgnoreCaseAndBlanksAndTakeTheFirstMatch)
+{
+    folder.Write("Custom.ini",
+                 "early = 1\n[ audio \r\n; loud = 2\n=3\n[]\n  MICVolume\t= 60 ; loud\r\nmicvolume = 4\n"
+                 "word = x9\nminus = -2\nempty =\r\nlong = " +
+                     std::string(248, ' ') +
+                     "tail = 5\n"
+                     "[Audio]\nlate = 6\n[Other]\nturn = *");
+    chIniFile<256> file(path.c_str());
+    const std::pair<const char*, unsigned> numbers[] = {
+        {" micvolume ", 60},   {"early", 99}, {"loud", 99}, {"word", 99},
+        {"minus", 0xFFFFFFFE}, {"empty", 99}, {"tail", 5},  {"late", 99}};
+    for (const auto& [szKey, nValue] : numbers)
+        EXPECT_EQ(file.GetUINTValue(" AUDIO", szKey, 99), nValue) << szKey;
+    EXPECT_EQ(file.GetUINTValue("", "early", 99), 99U);
+    EXPECT_STREQ(file.GetTextValue("Audio", "MICVolume", "?"), "60 ; loud\r\n");
+    EXPECT_STREQ(file.GetTextValue("Audio", "empty", "?"), "");
+    EXPECT_STREQ(file.GetTextValue("Other", "turn", "?"), "*");
+}
+
+TEST_F(IniFile, AWriteChangesOnlyItsKey)
+{
+    const std::string longLine = "; " + std::string(600, 'x') + "\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"mine\r\n[AUDIO]\r\n; c\r\n micvolume=60 ; loud\r\n[B]\r\nx = 1",
+         "mine\r\n[AUDIO]\r\n; c\r\n micvolume=61\n[B]\r\nx = 1"},
+        {"[Audio]\nMICVolume = \r\nx = 1\n", "[Audio]\nMICVolume = 61\nx = 1\n"},
+        {"[Audio]\nMICVolume =", "[Audio]\nMICVolume =61\n"},
+        {"[Audio]\nx = 1", "[Audio]\nx = 1\nMICVolume = 61\n"},
+        {"[Audio]", "[Audio]\nMICVolume = 61\n"},
+        {"[Audio]\n\n[B]\n", "[Audio]\n\nMICVolume = 61\n[B]\n"},
+        {"[B]\nx = 1", "[B]\nx = 1\n[ Audio ]\nMICVolume = 61\n"},
+        {"a\0b"s, "a\0b\n[ Audio ]\nMICVolume = 61\n"s},
+        {"[Audio]\n" + longLine, "[Audio]\n" + longLine + "MICVolume = 61\n"},
+    };
+    for (const auto& [before, after] : cases) {
+        folder.Write("Custom.ini", before);
+        EXPECT_TRUE(Write());
+        EXPECT_EQ(folder.Read("Custom.ini"), after);
+    }
+}
+
+TEST_F(IniFile, ModeAndSymbolicLinkSurviveAWrite)
+{
+    fs::create_symlink("real.ini", path);
+    ASSERT_TRUE(Write());
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(folder / "real.ini", mode);
+    ASSERT_TRUE(Write());
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+    EXPECT_EQ(folder.Read("real.ini"), "[ Audio ]\nMICVolume = 61\n");
+}
+
+TEST_F(IniFile, AFailingWriteLosesNothing)
+{
+    const std::string content = "[Audio]\nMICVolume = 5\n; the disk fills up here\n";
+    folder.Write("Custom.ini", content);
+    const auto writeToFullDisk = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{20, 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(Write());
+    };
+    const auto writeWithMode = [&](fs::perms mode) {
+        fs::permissions(path, mode);
+        DropRights();
+        _exit(Write());
+    };
+    EXPECT_EXIT(writeToFullDisk(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(writeWithMode(fs::perms{0222}), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(writeWithMode(fs::perms{0444}), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.Read("Custom.ini"), content);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace velbrin::test
