@@ -11,6 +11,8 @@ bool IsPoll(const sim::Packet& packet)
            packet[0] == 0x8D;
 }
 
+}  // namespace
+
 std::string Describe(sim::Packet packet)
 {
     do
@@ -22,8 +24,6 @@ std::string Describe(sim::Packet packet)
         text += _chTempString<char>(" %02X", nByte);
     return text.substr(1);
 }
-
-}  // namespace
 
 std::ostream& operator<<(std::ostream& stream, const Event& event)
 {

@@ -14,6 +14,9 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
+inline constexpr Model ALL_MODELS[] = {Model::Q50s, Model::Q50H, Model::K19,
+                                       Model::L93,  Model::M57,  Model::V72};
+
 struct Event {
     unsigned uMsg = 0;
     WPARAM wParam = 0;
@@ -41,6 +44,7 @@ private:
 
 // Packets in hexadecimal, each without its checksum and the zeros before that: "05 01 00 00 01".
 using Packets = std::vector<std::string>;
+std::string Describe(sim::Packet packet);
 
 unsigned FamilyOf(Model model);
 
