@@ -142,9 +142,12 @@ void SkypeManger::OnCallSeen(_CallInfo& call, bool bSeen)
 
 void SkypeManger::OnCallDeleted()
 {
+    // A live call stays: unlisted, it would never be seen to end, and its screen would be there for good.
     CallIDList listGone;
-    for (const _CallInfo* pCall : m_listAllCalls)
-        listGone.push_back(pCall->nCallID);
+    for (const _CallInfo* pCall : m_listAllCalls) {
+        if (!IsLive(pCall->nStatus))
+            listGone.push_back(pCall->nCallID);
+    }
 
     CallIDList listKept;
     if (!SearchCalls("SEARCH CALLS", listKept))

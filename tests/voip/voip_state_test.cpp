@@ -175,6 +175,16 @@ TEST_F(Voip, ACallIsFiledBeforeItsTextIsHandedOnAndStaysEnded)
     EXPECT_THAT(IDsIn(host.m_listHistoryCalls), ElementsAre(2, 1));
 }
 
+TEST_F(Voip, ALiveCallThatIsClearedFromTheHistoryStillEnds)
+{
+    Load();
+    client.Incoming("alice");
+    etlSleep(1000);
+    client.DeleteCall(1);
+    Notify("CALL 1 STATUS FINISHED");
+    EXPECT_THAT(host.m_listActiveCalls, IsEmpty());
+}
+
 TEST_F(Voip, AQueryThatTimesOutGoesToTheBackAndAReplyMayEndAtItsPrefix)
 {
     client.AddContact({"alice"});
