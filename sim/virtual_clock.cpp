@@ -23,6 +23,12 @@ void VirtualClock::Runner::AwaitTurn()
 
 VirtualClock::VirtualClock() : m_listRunners(1)
 {
+    // Threads that take turns need only one core, and handing over within it is ten times as fast.
+    sched_getaffinity(0, sizeof m_AllowedCores, &m_AllowedCores);
+    cpu_set_t thisCore{};
+    CPU_SET(sched_getcpu(), &thisCore);
+    sched_setaffinity(0, sizeof thisCore, &thisCore);
+
     std::tm start{};
     strptime("2026-03-03 09:05:07", "%F %T", &start);
     start.tm_isdst = -1;
@@ -32,6 +38,7 @@ VirtualClock::VirtualClock() : m_listRunners(1)
 VirtualClock::~VirtualClock()
 {
     VELBRIN_CHECK(ThreadCount() == 1);
+    sched_setaffinity(0, sizeof m_AllowedCores, &m_AllowedCores);
 }
 
 void VirtualClock::SetWallTime(std::chrono::system_clock::time_point time)

@@ -5,6 +5,7 @@
 
 #include <list>
 
+#include <sched.h>
 #include <semaphore.h>
 
 namespace velbrin::sim {
@@ -54,6 +55,7 @@ private:
     double m_dNow = 1e6;
     std::chrono::system_clock::time_point m_WallTimeAtZero;
     bool m_bRefuseThreads = false;
+    cpu_set_t m_AllowedCores{};
 
     Service<Clock> m_Service{*this};
 };
