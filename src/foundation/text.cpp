@@ -33,7 +33,8 @@ unsigned short TakeUnit(const char*& pPosition)
         const auto cFirst = static_cast<unsigned char>(*pPosition++);
         return static_cast<unsigned char>(*pPosition++) << 8 | cFirst;
     }
-    const auto wUnit = static_cast<unsigned short>(static_cast<signed char>(*pPosition++));
+    const auto cByte = static_cast<unsigned char>(*pPosition++);
+    const unsigned short wUnit = cByte < 0x80 ? cByte : 0xFF00 | cByte;
     return !bExact && wUnit >= 'a' && wUnit <= 'z' ? wUnit - 'a' + 'A' : wUnit;
 }
 
@@ -132,8 +133,7 @@ const Char* chStrtol(const Char* szText, long* pValue, int nBase)
     return pEnd;
 }
 
-template <class Char>
-int etlPreFormatString(const Char* szFormat, va_list arguments)
+int etlPreFormatString(const char* szFormat, va_list arguments)
 {
     va_list copy;
     va_copy(copy, arguments);
@@ -167,6 +167,5 @@ template int chStrncmp<char, false>(const char*, const char*, int);
 template bool chIsBeginText<char, true>(const char*, const char*);
 template void chStrncpy(char*, const char*, int);
 template const char* chStrtol(const char*, long*, int);
-template int etlPreFormatString(const char*, va_list);
 
 }  // namespace velbrin

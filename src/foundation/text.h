@@ -45,8 +45,7 @@ template <class Char>
 const Char* chStrtol(const Char* szText, long* pValue, int nBase);
 
 // The length of the formatted text. The arguments are left for the caller to use.
-template <class Char>
-[[gnu::format(printf, 1, 0)]] int etlPreFormatString(const Char* szFormat, va_list arguments);
+[[gnu::format(printf, 1, 0)]] int etlPreFormatString(const char* szFormat, va_list arguments);
 
 // The index of the last '/' or '\', 0 when there is none.
 int etlGetFileNamePos(const char* szPath);

@@ -62,7 +62,7 @@ class _chTempString : public _chTString<Char> {
 public:
     _chTempString() = default;
 
-    [[gnu::format(printf, 2, 3)]] explicit _chTempString(const Char* szFormat, ...)
+    [[gnu::format(printf, 2, 3)]] explicit _chTempString(const char* szFormat, ...)
     {
         if (!szFormat)
             return;
