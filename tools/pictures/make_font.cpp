@@ -1,0 +1,170 @@
+// Makes the handsets' font file. A glyph comes from the first of these that has it:
+//
+//   SHEET        text art, each picture named after its character, as [U+0416]
+//   SMALL_FONT   only for Latin, Greek and Cyrillic, with their punctuation
+//   LARGE_FONT   every other script
+#include "tools/pictures/text_art.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace velbrin::tools {
+namespace {
+
+constexpr unsigned GLYPH_COUNT = 0xFFFF;
+
+// Both ends belong to the range.
+struct UnitRange {
+    unsigned nFirst;
+    unsigned nLast;
+};
+
+constexpr UnitRange SMALL_UNITS[] = {
+    {0x0020, 0x052F},  // Latin, Greek, Cyrillic
+    {0x1E00, 0x1FFF},  // their rarer accented letters
+    {0x2000, 0x214F},  // punctuation, currencies, letter-like signs
+    {0xFB00, 0xFB06},  // Latin ligatures
+};
+
+// Controls, joiners, direction marks and variation selectors, for which fonts hold labelled boxes.
+constexpr UnitRange INVISIBLE_UNITS[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x200B, 0x200F},
+    {0x2028, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+};
+
+// The small font lacks the Vietnamese vowels with a tone mark. Without the mark they still read as part of
+// their word, which a glyph twice as high does not.
+constexpr unsigned FIRST_TONED_VOWEL = 0x1EA0;
+constexpr std::u16string_view TONELESS_VOWELS = u"AaAaÂâÂâÂâÂâÂâĂăĂăĂăĂăĂăEeEeEeÊêÊêÊêÊêÊêIiIi"
+                                                u"OoOoÔôÔôÔôÔôÔôƠơƠơƠơƠơƠơUuUuƯưƯưƯưƯưƯưYyYyYyYy";
+
+unsigned WithoutTone(unsigned nUnit)
+{
+    const unsigned nIndex = nUnit - FIRST_TONED_VOWEL;
+    return nIndex < TONELESS_VOWELS.size() ? TONELESS_VOWELS[nIndex] : nUnit;
+}
+
+bool IsIn(std::span<const UnitRange> ranges, unsigned nUnit)
+{
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [&](const UnitRange& range) { return nUnit >= range.nFirst && nUnit <= range.nLast; });
+}
+
+// A bitmap font of one size.
+class BitmapFont {
+public:
+    BitmapFont() { FT_Init_FreeType(&m_Library); }
+    BitmapFont(const BitmapFont&) = delete;
+    BitmapFont& operator=(const BitmapFont&) = delete;
+    ~BitmapFont() { FT_Done_FreeType(m_Library); }
+
+    bool Open(const char* szFile)
+    {
+        const bool bOpen = FT_New_Face(m_Library, szFile, 0, &m_Face) == 0 && FT_Select_Size(m_Face, 0) == 0;
+        if (!bOpen)
+            std::cerr << szFile << ": cannot be read as a bitmap font\n";
+        return bOpen;
+    }
+
+    // The whole character cell, so that glyphs laid side by side share their base line.
+    std::optional<Picture> GlyphOf(unsigned nUnit) const
+    {
+        const FT_UInt nIndex = FT_Get_Char_Index(m_Face, nUnit);
+        if (nIndex == 0 || FT_Load_Glyph(m_Face, nIndex, FT_LOAD_DEFAULT) != 0)
+            return std::nullopt;
+
+        const FT_GlyphSlotRec& slot = *m_Face->glyph;
+        const int nAscent = ToDots(m_Face->size->metrics.ascender);
+        const int nWidth = ToDots(slot.advance.x);
+        const int nHeight = ToDots(m_Face->size->metrics.height);
+        Picture glyph{static_cast<unsigned>(nWidth), static_cast<unsigned>(nHeight), {}};
+        for (int y = 0; y < nHeight; ++y)
+            for (int x = 0; x < nWidth; ++x)
+                glyph.strDots +=
+                    IsOn(slot.bitmap, x - slot.bitmap_left, y - nAscent + slot.bitmap_top) ? '\1' : '\0';
+        return glyph;
+    }
+
+private:
+    static int ToDots(FT_Pos nSixtyFourths) { return static_cast<int>(nSixtyFourths / 64); }
+
+    static bool IsOn(const FT_Bitmap& bitmap, int x, int y)
+    {
+        return x >= 0 && x < static_cast<int>(bitmap.width) && y >= 0 && y < static_cast<int>(bitmap.rows) &&
+               bitmap.buffer[y * bitmap.pitch + x / 8] & 0x80 >> x % 8;
+    }
+
+    FT_Library m_Library = nullptr;
+    FT_Face m_Face = nullptr;  // the library's
+};
+
+std::string NameOf(unsigned nUnit)
+{
+    char szName[16];
+    std::snprintf(szName, sizeof szName, "U+%04X", nUnit);
+    return szName;
+}
+
+// Some glyphs of the small font fill their cell and would run into the next one.
+Picture WithGap(const Picture& glyph)
+{
+    Picture wider{glyph.nWidth + 1, glyph.nHeight, {}};
+    bool bTouches = false;
+    for (unsigned y = 0; y < glyph.nHeight; ++y) {
+        const std::string strRow = glyph.strDots.substr(y * glyph.nWidth, glyph.nWidth);
+        bTouches = bTouches || strRow.ends_with('\1');
+        wider.strDots += strRow + '\0';
+    }
+    return bTouches ? wider : glyph;
+}
+
+struct FontSources {
+    PicturesByName drawn;
+    BitmapFont small;
+    BitmapFont large;
+
+    Picture GlyphOf(unsigned nUnit) const
+    {
+        if (const auto pEntry = drawn.find(NameOf(nUnit)); pEntry != drawn.end())
+            return pEntry->second;
+        if (IsIn(INVISIBLE_UNITS, nUnit))
+            return {};
+        if (IsIn(SMALL_UNITS, nUnit)) {
+            for (const unsigned nCandidate : {nUnit, WithoutTone(nUnit)}) {
+                if (const auto glyph = small.GlyphOf(nCandidate))
+                    return WithGap(*glyph);
+            }
+        }
+        return large.GlyphOf(nUnit).value_or(Picture{});
+    }
+};
+
+}  // namespace
+}  // namespace velbrin::tools
+
+int main(int argc, char* argv[])
+{
+    using namespace velbrin::tools;
+
+    if (argc != 5) {
+        std::cerr << "usage: make_font OUTPUT SHEET SMALL_FONT LARGE_FONT\n";
+        return EXIT_FAILURE;
+    }
+
+    FontSources sources;
+    if (!ReadSheet(argv[2], sources.drawn) || !sources.small.Open(argv[3]) || !sources.large.Open(argv[4]))
+        return EXIT_FAILURE;
+
+    std::string strFont;
+    for (unsigned nUnit = 0; nUnit < GLYPH_COUNT; ++nUnit)
+        strFont += sources.GlyphOf(nUnit).ToDob();
+    return WriteFile(argv[1], strFont) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
