@@ -1,6 +1,8 @@
 // velbrin-sim: the program's core with a simulated handset and a simulated VoIP client, driven by lines of
 // text.
+#include "app/desktop_shell.h"
 #include "app/velbrin.h"
+#include "platform/single_instance.h"
 #include "sim/console/console.h"
 #include "sim/scratch_folder.h"
 
@@ -10,12 +12,14 @@
 namespace velbrin::sim {
 namespace {
 
-constexpr const char* USAGE = "usage: velbrin-sim [Q50s|Q50H|K19|L93|M57|V72] [--firmware HEX] [--dir DIR]\n";
+constexpr const char* USAGE =
+    "usage: velbrin-sim [Q50s|Q50H|K19|L93|M57|V72] [--firmware HEX] [--dir DIR] [--window]\n";
 
 struct Options {
     Model model = Model::Q50s;
     std::optional<std::uint16_t> wFirmware;
     std::filesystem::path folder;
+    bool bWindow = false;
 };
 
 std::optional<std::uint16_t> ReadHex(std::string_view text)
@@ -39,6 +43,8 @@ std::optional<Options> ReadOptions(std::span<char*> arguments)
             options.wFirmware = ReadHex(arguments[++i]);
         else if (argument == "--dir" && bHasValue)
             options.folder = arguments[++i];
+        else if (argument == "--window")
+            options.bWindow = true;
         else
             return {};
     }
@@ -57,6 +63,10 @@ void FillLists(Client& client)
 
 int Simulate(const Options& options)
 {
+    std::optional<SingleInstance> instance;
+    if (options.bWindow && !instance.emplace("velbrin-sim", [] { RaiseAppEvent(AppEvent::Shown); }).IsFirst())
+        return 0;
+
     const ScratchFolder scratch;
     const std::filesystem::path folder = options.folder.empty() ? scratch.Path() : options.folder;
     if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
@@ -67,8 +77,11 @@ int Simulate(const Options& options)
     const std::unique_ptr<RunLoop> pLoop = CreateMainRunLoop();
     Rig rig(*pLoop, folder, options.model, options.wFirmware);
     FillLists(rig.client);
-    Transcript transcript(rig);
+    Transcript transcript(rig, options.bWindow);
     Console console(rig, transcript);
+    std::optional<DesktopShell> shell;
+    if (options.bWindow)
+        shell.emplace(CreateGtkDesktop(), *pLoop).InstallEventHandler();
 
     int nStatus = 0;
     xThread consoleThread;

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 void LinkResources(const fs::path& folder)
 {
     std::error_code alreadyThere;
-    for (const char* szName : {"PhoneAbout", "bk.jpg", "main"})
+    for (const char* szName : {"PhoneAbout", "bk.jpg", "main.ui"})
         fs::create_symlink(fs::path(VELBRIN_BUNDLE_DIR) / szName, folder / szName, alreadyThere);
 }
 

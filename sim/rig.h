@@ -2,6 +2,7 @@
 
 #include "foundation/thread.h"
 #include "sim/client/direct_link.h"
+#include "sim/handset/simulated_sound.h"
 #include "sim/handset/simulated_usb.h"
 
 #include <filesystem>
@@ -26,6 +27,7 @@ public:
 
     Handset handset;
     SimulatedUsb usb{handset};
+    SimulatedSound sound{handset};
     Client client;
 
 private:

@@ -16,7 +16,7 @@ constexpr std::size_t MAX_UNMATCHED = 10'000;
 
 }  // namespace
 
-Transcript::Transcript(Rig& rig) : m_Rig(rig)
+Transcript::Transcript(Rig& rig, bool bWithAudio) : m_Rig(rig), m_bWithAudio(bWithAudio)
 {
     m_Rig.client.OnCommand([this](const std::string& command) { Print("client< " + command); });
     m_Rig.handset.OnChange([this](const HandsetState& state) { OnHandsetChange(state); });
@@ -58,12 +58,25 @@ void Transcript::OnHandsetChange(const HandsetState& state)
     const std::scoped_lock lock(m_StateMutex);
     if (std::exchange(m_bRinging, state.bRinging) != state.bRinging)
         Print(state.bRinging ? "ring on" : "ring off");
+    if (m_bWithAudio)
+        PrintAudio(state);
 
     if (m_Rig.handset.GetModel() != Model::L93 || !(state.IsOnPSTN() || state.IsOnVoip()))
         return;
     const std::string line = state.IsOnPSTN() ? "line PSTN" : "line VoIP";
     if (std::exchange(m_Line, line) != line)
         Print(line);
+}
+
+void Transcript::PrintAudio(const HandsetState& state)
+{
+    const HandsetState last = std::exchange(m_LastAudio, state);
+    if (state.wSpeakerVolume && state.wSpeakerVolume != last.wSpeakerVolume)
+        Print("speaker volume " + std::to_string(static_cast<std::int16_t>(*state.wSpeakerVolume)));
+    if (state.wMicrophoneVolume && state.wMicrophoneVolume != last.wMicrophoneVolume)
+        Print("microphone volume " + std::to_string(static_cast<std::int16_t>(*state.wMicrophoneVolume)));
+    if (state.nBeeps > last.nBeeps)
+        Print("beep");
 }
 
 void Transcript::Watch()

@@ -92,7 +92,8 @@ public:
 private:
     bool OpenDisplay()
     {
-        gtk_disable_setlocale();  // the text functions count on the C locale
+        gtk_disable_setlocale();               // the text functions count on the C locale
+        g_setenv("GDK_GL", "disable", FALSE);  // probing for OpenGL loads 50 MB of drivers that we never use
         if (!gtk_init_check(nullptr, nullptr))
             return false;
 

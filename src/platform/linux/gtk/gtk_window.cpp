@@ -58,6 +58,13 @@ public:
             g_signal_connect_swapped(pWindow, szSignal, G_CALLBACK(OnClose), this);
     }
 
+    // GTK stumbles over a window that goes while its menu is open.
+    ~BuiltWindow() override
+    {
+        if (GtkWidget* pGrabbing = gtk_grab_get_current(); GTK_IS_MENU_SHELL(pGrabbing))
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(pGrabbing));
+    }
+
     void SetBackground(const Picture& picture) override
     {
         int nWidth = 0;
