@@ -2,6 +2,7 @@
 
 #include "tests/support/wait.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -70,6 +71,22 @@ void DesktopSession::PointAt(int x, int y) const
     const int nMenuBar = std::stoi(geometry.substr(geometry.find("HEIGHT=") + 7)) - PICTURE_HEIGHT;
     Do("windowfocus " + window + " mousemove --window " + window + " " + std::to_string(x) + " " +
        std::to_string(nMenuBar + y));
+}
+
+// Keys that are typed ahead while the menu holds the keyboard would be lost with the menu.
+void DesktopSession::ChooseFromMenu(char key) const
+{
+    const auto awaitWindows = [this](int nCount) {
+        return WaitUntil([&] {
+            const std::string ids =
+                Start({"xdotool", "search", "--onlyvisible", "--class", "^Velbrin"}).ReadToEnd();
+            return std::count(ids.begin(), ids.end(), '\n') == nCount;
+        });
+    };
+    Do("key alt+v");
+    ASSERT_TRUE(awaitWindows(2));
+    Do(std::string("key ") + key);
+    ASSERT_TRUE(awaitWindows(1));
 }
 
 void DesktopSession::CloseWindow() const

@@ -28,6 +28,9 @@ protected:
     // Puts the pointer at a place in the window's picture, and gives the window the keyboard.
     void PointAt(int x, int y) const;
 
+    // Opens the menu and presses an item's key. Returns when the menu has closed again.
+    void ChooseFromMenu(char key) const;
+
     // What a window manager does for its close button. Returns when the window is gone.
     void CloseWindow() const;
 

@@ -122,7 +122,8 @@ TEST_F(DesktopWindow, TheMenuDetachesAndAttaches)
 {
     PointAt(10, 10);
     Await("client< PING");
-    Do("key alt+v d alt+v c");
+    ChooseFromMenu('d');
+    ChooseFromMenu('c');
     EXPECT_EQ(NextLine("client<"), "client< NAME Velbrin Carbon Applition");
     EXPECT_EQ(NextLine("client<"), "client< PING");  // so it was not the retry after a lost link
 }
