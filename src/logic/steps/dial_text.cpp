@@ -1,6 +1,18 @@
 #include "logic/steps/dial_text.h"
 
 namespace velbrin {
+namespace {
+
+// A name is UTF-8, and with half a character it could be neither drawn nor called.
+void DropLastCharacter(_chTString<char>& strText)
+{
+    for (bool bContinuation = true; bContinuation && !strText.IsEmpty();) {
+        bContinuation = (strText.end()[-1] & 0xC0) == 0x80;
+        strText.ReverseDeleteWords(1);
+    }
+}
+
+}  // namespace
 
 DialText DialText::ForRedial(const VoipControl& voip)
 {
@@ -26,7 +38,7 @@ void DialText::Erase(VoipControl& voip)
     if (IsEmpty())
         voip.PressSkypeButton();
     else
-        m_strText.ReverseDeleteWords(1);
+        DropLastCharacter(m_strText);
 }
 
 const char* DialText::Resolve(const VoipControl& voip)
