@@ -1,5 +1,7 @@
 #include "app/phone_models.h"
 
+#include "logic/dot/m57_phone.h"
+#include "logic/dot/v72/v72_phone.h"
 #include "logic/q50/q50_phone.h"
 
 namespace velbrin {
@@ -13,10 +15,14 @@ std::unique_ptr<LogicPhone> Create(PhoneHost& host)
 
 constexpr FirmwareRange Q50S_FIRMWARE[] = {{0x100, 0x1AF}, FIRMWARE_ICON_GLASS};
 constexpr FirmwareRange Q50H_FIRMWARE[] = {{0x1000, 0x111F}};
+constexpr FirmwareRange M57_FIRMWARE[] = {{0xA00, 0xAAF}, {0x1120, 0x113F}};
+constexpr FirmwareRange V72_FIRMWARE[] = {{0xAB0, 0xAFF}};
 
 constexpr PhoneModel MODELS[] = {
     {Create<Q50_Phone>, FAMILY_Q50, Q50S_FIRMWARE},
     {Create<Q50_Phone>, FAMILY_Q50, Q50H_FIRMWARE},
+    {Create<M57_Phone>, FAMILY_DOT, M57_FIRMWARE},
+    {Create<V72_Phone>, FAMILY_DOT, V72_FIRMWARE},
 };
 
 // The device value for volume 0, and how much more it is for 100.

@@ -108,6 +108,11 @@ constexpr bool IsDeviceEvent(unsigned uMsg)
     return uMsg >= WM_DEVICE_FIRST && uMsg <= WM_DEVICE_LAST;
 }
 
+constexpr bool IsKeyEvent(unsigned uMsg)
+{
+    return uMsg == WM_DEVICE_DIGIT_KEY || uMsg == WM_DEVICE_FUNC_KEY || uMsg == WM_DEVICE_HANDFREE_KEY;
+}
+
 enum KeyAction : unsigned {
     KEY_RELEASED,
     KEY_PRESSED,

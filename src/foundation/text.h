@@ -70,6 +70,11 @@ inline bool etlBeginsWith(const char* szText, const char* szPrefix)
     return chIsBeginText<char, true>(szText, szPrefix);
 }
 
+constexpr char etlToLower(char character)
+{
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
+
 // The decimal number that the text begins with, 0 when it begins with none.
 inline long etlToNumber(const char* szText)
 {

@@ -30,12 +30,23 @@ struct UserText {
     _chTString<char> strHandle;
     _chTString<char> strProperty;
     _chTString<char> strValue;  // the rest of the text; may be empty
+
+    // Whether it reports a buddy status that begins with one of the digits.
+    bool IsBuddyStatus(const char* szDigits) const
+    {
+        return etlEquals(strProperty, "BUDDYSTATUS") && strValue.FindOneOf(szDigits, 0) == 0;
+    }
 };
 
 // Each gives nothing for a text of another form.
 std::optional<CallText> ReadCallText(const char* szText);
 std::optional<UserText> ReadUserText(const char* szText);
 std::optional<int> ReadErrorNumber(const char* szText);
+
+inline bool IsHistoryChange(const char* szText)
+{
+    return etlBeginsWith(szText, "CALLHISTORYCHANGED");
+}
 
 // The word after a keyword that the text begins with; empty when there is none.
 _chTString<char> ReadWordAfter(const char* szText, const char* szKeyword);

@@ -15,7 +15,7 @@ void SkypeManger::_OnSkypeTextNotify(const char* szText)
 {
     if (etlBeginsWith(szText, "USERSTATUS"))
         OnUserStatusChange(szText);
-    else if (etlBeginsWith(szText, "CALLHISTORYCHANGED"))
+    else if (IsHistoryChange(szText))
         OnCallDeleted();
     else if (etlBeginsWith(szText, "CONNSTATUS"))
         OnSkypeStatusChange(szText);

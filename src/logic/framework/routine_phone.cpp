@@ -9,6 +9,8 @@ namespace {
 // Beside the key code, which is the low byte of wParam: the press comes from a routine, not from a finger.
 constexpr WPARAM KEY_FROM_ROUTINE = 0x100;
 
+}  // namespace
+
 std::optional<CallError> ReadCallError(const char* szText)
 {
     switch (ReadErrorNumber(szText).value_or(0)) {
@@ -20,8 +22,6 @@ std::optional<CallError> ReadCallError(const char* szText)
     default: return {};
     }
 }
-
-}  // namespace
 
 RoutinePhone::RoutinePhone(PhoneHost& host)
     : _RoutineManger(static_cast<uCWindow&>(*this)), m_Host(host), m_Voip(host)
@@ -57,9 +57,7 @@ bool RoutinePhone::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LPARAM lPa
 // A handset reports the release of only the last key that went down, so any release means that none is held.
 void RoutinePhone::TrackHeldKey(unsigned uMsg, WPARAM wParam, LPARAM lParam)
 {
-    const bool bKey =
-        uMsg == WM_DEVICE_FUNC_KEY || uMsg == WM_DEVICE_DIGIT_KEY || uMsg == WM_DEVICE_HANDFREE_KEY;
-    if (bKey && lParam == KEY_RELEASED)
+    if (IsKeyEvent(uMsg) && lParam == KEY_RELEASED)
         m_bFunctionKeyHeld = false;
     else if (uMsg == WM_DEVICE_FUNC_KEY && !(wParam & KEY_FROM_ROUTINE))
         m_bFunctionKeyHeld = true;

@@ -3,10 +3,15 @@
 #include "logic/framework/routine_manger.h"
 #include "logic/logic_phone.h"
 
+#include <optional>
+
 namespace velbrin {
 
 // The client's errors that a caller is told of.
 enum class CallError { InvalidNumber, NotConnected, NotOnline };
+
+// Nothing for any other error or text.
+std::optional<CallError> ReadCallError(const char* szText);
 
 // What every model has in common: the message map, and the way from the client's texts to the routines.
 // A model supplies its home routine and says which routine shows a call or an error.
