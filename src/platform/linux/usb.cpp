@@ -39,8 +39,9 @@ public:
     bool SetVolume(const UsbVolumeRequest& request) override
     {
         char data[] = {static_cast<char>(request.wVolume), static_cast<char>(request.wVolume >> 8)};
-        const int nResult = usb_control_msg(m_pHandle.get(), USB_TYPE_CLASS | USB_RECIP_INTERFACE, AUDIO_SET_CUR,
-                                            request.wValue, request.wIndex, data, sizeof data, REQUEST_TIMEOUT_MS);
+        const int nResult =
+            usb_control_msg(m_pHandle.get(), USB_TYPE_CLASS | USB_RECIP_INTERFACE, AUDIO_SET_CUR,
+                            request.wValue, request.wIndex, data, sizeof data, REQUEST_TIMEOUT_MS);
         if (nResult == -EBUSY)
             return SetCardVolume(m_strNode, request);
 
@@ -108,7 +109,8 @@ public:
         ScanIfChanged();
         std::vector<UsbDeviceInfo> devices;
         for (const struct usb_device* pDevice : ListedDevices())
-            devices.push_back({pDevice->descriptor.idVendor, pDevice->descriptor.idProduct, NodeOf(*pDevice)});
+            devices.push_back(
+                {pDevice->descriptor.idVendor, pDevice->descriptor.idProduct, NodeOf(*pDevice)});
         return devices;
     }
 
@@ -123,7 +125,8 @@ public:
             if (NodeOf(*pDevice) != device.strNode)
                 continue;
             usb_dev_handle* pHandle = usb_open(pDevice);
-            return pHandle ? std::make_unique<SystemUsbHandle>(pHandle, pDevice->descriptor, device.strNode) : nullptr;
+            return pHandle ? std::make_unique<SystemUsbHandle>(pHandle, pDevice->descriptor, device.strNode)
+                           : nullptr;
         }
         errno = ENODEV;
         return nullptr;

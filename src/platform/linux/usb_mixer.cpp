@@ -41,7 +41,8 @@ bool IsSpeakerControl(snd_mixer_elem_t* pControl)
 {
     const std::string_view name = snd_mixer_selem_get_name(pControl);
     return snd_mixer_selem_has_playback_volume(pControl) &&
-           std::ranges::none_of(MONITOR_NAMES, [&](std::string_view monitor) { return name.starts_with(monitor); });
+           std::ranges::none_of(MONITOR_NAMES,
+                                [&](std::string_view monitor) { return name.starts_with(monitor); });
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ bool SetCardVolume(const std::string& strUsbNode, const UsbVolumeRequest& reques
 
     const long nHundredthsDb = static_cast<std::int16_t>(request.wVolume) * 100L / 256;
     const bool bPlayback = request.path == UsbVolumeRequest::Path::Playback;
-    for (auto* pControl = snd_mixer_first_elem(pMixer.get()); pControl; pControl = snd_mixer_elem_next(pControl)) {
+    for (auto* pControl = snd_mixer_first_elem(pMixer.get()); pControl;
+         pControl = snd_mixer_elem_next(pControl)) {
         if (bPlayback && IsSpeakerControl(pControl))
             return snd_mixer_selem_set_playback_dB_all(pControl, nHundredthsDb, NEAREST_STEP) >= 0;
         if (!bPlayback && snd_mixer_selem_has_capture_volume(pControl))
