@@ -1,0 +1,72 @@
+// These tests only run in the virtual machine that run.sh boots.
+#pragma once
+
+#include "foundation/clock.h"
+#include "foundation/service.h"
+#include "sim/handset/hardware.h"
+#include "tests/kernel/gadget.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+namespace velbrin::test {
+
+inline constexpr HidFilter HANDSET_FILTER = {sim::HANDSET_VENDOR, sim::HANDSET_PRODUCT,
+                                             sim::HANDSET_USAGE_PAGE, sim::HANDSET_USAGE};
+
+inline bool Eventually(const std::function<bool()>& condition)
+{
+    constexpr double PATIENCE = 20'000;
+    for (const double dDeadline = etlNow() + PATIENCE; !condition(); etlSleep(20)) {
+        if (etlNow() > dDeadline)
+            return false;
+    }
+    return true;
+}
+
+// The machine's own USB bus; no test may leave a file open on it.
+class KernelFixture : public testing::Test {
+protected:
+    ~KernelFixture() override
+    {
+        Unplug();
+        EXPECT_EQ(OpenFiles(), m_nFilesAtStart);
+    }
+
+    std::optional<UsbDeviceInfo> Find(std::uint16_t wVendor)
+    {
+        for (const UsbDeviceInfo& device : m_pBus->FindDevices()) {
+            if (device.wVendor == wVendor)
+                return device;
+        }
+        return {};
+    }
+
+    // Both wait until the host has noticed.
+    void Plug(sim::Model model)
+    {
+        m_pHandset = std::make_unique<sim::Handset>(model);
+        m_pGadget = std::make_unique<Gadget>(*m_pHandset);
+        EXPECT_TRUE(Eventually([&] { return !m_pBus->OpenHidInterfaces(HANDSET_FILTER).empty(); }));
+    }
+
+    void Unplug()
+    {
+        m_pGadget.reset();
+        EXPECT_TRUE(Eventually([&] { return !Find(sim::HANDSET_VENDOR); }));
+    }
+
+    static long OpenFiles()
+    {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    }
+
+    const long m_nFilesAtStart = OpenFiles();
+    const std::unique_ptr<UsbBus> m_pBus = CreateSystemUsbBus();
+    const Service<UsbBus> m_Service{*m_pBus};
+    std::unique_ptr<sim::Handset> m_pHandset;
+    std::unique_ptr<Gadget> m_pGadget;
+};
+
+}  // namespace velbrin::test
