@@ -4,6 +4,7 @@
 #   ./test.sh          every test, in build/
 #   ./test.sh asan     the same under the address and undefined-behaviour sanitizers
 #   ./test.sh tsan     the same under the thread sanitizer
+#   ./test.sh kernel   the drivers on a real USB stack: Debian's kernel in a virtual machine
 #   ./test.sh lint     clang-format and clang-tidy
 #
 # Arguments after "default", "asan" or "tsan" go to ctest: ./test.sh default -R Q50
@@ -26,6 +27,13 @@ run_tests() {
     ctest --preset "$preset" --parallel "$test_jobs" "$@"
 }
 
+kernel() {
+    tools/install-packages.sh build test kernel
+    configure default
+    cmake --build --preset default --target kernel_test
+    tests/kernel/run.sh build "$@"
+}
+
 lint() {
     tools/install-packages.sh build test lint
     configure lint
@@ -42,6 +50,7 @@ mode=${1:-default}
 shift || true
 case $mode in
 default | asan | tsan) run_tests "$mode" "$@" ;;
+kernel) kernel "$@" ;;
 lint) lint ;;
 *)
     sed -n '2,/^set /s/^# \?//p' "$(basename "$0")" >&2

@@ -3,7 +3,7 @@
 #include "device/device_control.h"
 #include "sim/handset/simulated_usb.h"
 #include "sim/virtual_clock.h"
-#include "tests/support/test_thread.h"
+#include "tests/support/device_owner.h"
 
 #include <gmock/gmock.h>
 
@@ -17,36 +17,9 @@ using testing::IsEmpty;
 inline constexpr Model ALL_MODELS[] = {Model::Q50s, Model::Q50H, Model::K19,
                                        Model::L93,  Model::M57,  Model::V72};
 
-struct Event {
-    unsigned uMsg = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-
-    bool operator==(const Event&) const = default;
-    friend std::ostream& operator<<(std::ostream& stream, const Event& event);
-};
-
-// The owner of a device, on a thread of its own.
-class EventLog : public uCWindow {
-public:
-    EventLog();
-    ~EventLog() override;
-
-    // The events since the last call.
-    std::vector<Event> Take();
-
-private:
-    bool ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
-
-    std::vector<Event> m_Events;
-    TestThread m_Thread;
-};
-
 // Packets in hexadecimal, each without its checksum and the zeros before that: "05 01 00 00 01".
 using Packets = std::vector<std::string>;
 std::string Describe(sim::Packet packet);
-
-unsigned FamilyOf(Model model);
 
 // The running device layer with one handset on its bus, in virtual time. At its end it checks that every
 // packet was sound, and that no thread and no handle is left.

@@ -1,10 +1,10 @@
 // These tests only run in the virtual machine that run.sh boots.
 #pragma once
 
-#include "foundation/clock.h"
 #include "foundation/service.h"
 #include "sim/handset/hardware.h"
 #include "tests/kernel/gadget.h"
+#include "tests/support/wait.h"
 
 #include <filesystem>
 
@@ -14,16 +14,6 @@ namespace velbrin::test {
 
 inline constexpr HidFilter HANDSET_FILTER = {sim::HANDSET_VENDOR, sim::HANDSET_PRODUCT,
                                              sim::HANDSET_USAGE_PAGE, sim::HANDSET_USAGE};
-
-inline bool Eventually(const std::function<bool()>& condition)
-{
-    constexpr double PATIENCE = 20'000;
-    for (const double dDeadline = etlNow() + PATIENCE; !condition(); etlSleep(20)) {
-        if (etlNow() > dDeadline)
-            return false;
-    }
-    return true;
-}
 
 // The machine's own USB bus; no test may leave a file open on it.
 class KernelFixture : public testing::Test {
@@ -48,13 +38,13 @@ protected:
     {
         m_pHandset = std::make_unique<sim::Handset>(model);
         m_pGadget = std::make_unique<Gadget>(*m_pHandset);
-        EXPECT_TRUE(Eventually([&] { return !m_pBus->OpenHidInterfaces(HANDSET_FILTER).empty(); }));
+        EXPECT_TRUE(WaitUntil([&] { return !m_pBus->OpenHidInterfaces(HANDSET_FILTER).empty(); }));
     }
 
     void Unplug()
     {
         m_pGadget.reset();
-        EXPECT_TRUE(Eventually([&] { return !Find(sim::HANDSET_VENDOR); }));
+        EXPECT_TRUE(WaitUntil([&] { return !Find(sim::HANDSET_VENDOR); }));
     }
 
     static long OpenFiles()

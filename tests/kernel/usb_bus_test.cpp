@@ -99,7 +99,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(
-            Eventually([] { return HasSoundDriver() && std::filesystem::exists("/dev/snd/controlC0"); }));
+            WaitUntil([] { return HasSoundDriver() && std::filesystem::exists("/dev/snd/controlC0"); }));
         m_Device = Find(QEMU_VENDOR).value();
         m_pHandle = m_pBus->Open(m_Device);
         ASSERT_TRUE(m_pHandle);
