@@ -54,7 +54,7 @@ std::optional<Options> ReadOptions(std::span<char*> arguments)
 void FillLists(Client& client)
 {
     client.AddContact(
-        {.handle = "alice", .fullName = "Alice", .office = "+44 20 7946 0123", .mobile = "+44 7700 900123"});
+        {.handle = "alice", .fullName = "Alice", .office = "+442079460123", .mobile = "+447700900123"});
     client.AddContact({.handle = "bob", .fullName = "Bob"});
     client.AddContact({.handle = "jose", .fullName = "José", .status = "AWAY"});
     client.AddContact({.handle = "olga", .fullName = "Ольга", .status = "OFFLINE"});
