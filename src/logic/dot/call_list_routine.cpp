@@ -31,7 +31,7 @@ void _Dot_CallListRoutine::On_SkypeTextNotify(const char* szText)
 }
 
 // Once a partner has called twice, this runs in full at every step: it must stay linear.
-void _Dot_CallListRoutine::Refresh()
+void _Dot_CallListRoutine::InitCallList()
 {
     const _listCallInfo& listHistory = Voip().State().m_listHistoryCalls;
     if (m_arrCalls.size() == listHistory.size())

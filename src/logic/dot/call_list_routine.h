@@ -15,11 +15,13 @@ public:
 private:
     void AfterRoutinePopup() override;
     void On_SkypeTextNotify(const char* szText) override;
-    void Refresh() override;
+    void Refresh() override { InitCallList(); }
     int RowCount() const override { return m_arrCalls.size(); }
     void DrawItem(dotBitmap& screen, const CRect& row, int nRow, bool bSelected) override;
     const char* TargetOf(int nRow) const override { return m_arrCalls[nRow]->strPartnerHandle; }
     void OpenRow(int nRow) override { Phone().OpenCallDetail(TargetOf(nRow)); }
+
+    void InitCallList();
 
     _chObjArray<const _CallInfo*, 256> m_arrCalls;
 };

@@ -18,7 +18,7 @@ char DialTextToFistChar(const _chTString<char>& strKeys)
 
 }  // namespace
 
-void _Dot_ContactListRoutine::Refresh()
+void _Dot_ContactListRoutine::InitContactList()
 {
     const SkypeState& state = Voip().State();
     if (m_arrContacts.size() == state.m_listOnlineContacts.size() + state.m_listOfflineContacts.size())

@@ -16,12 +16,13 @@ public:
 private:
     void On_DigitKeyPress(char digit, int& bHandled) override;
     void On_SkypeTextNotify(const char* szText) override;
-    void Refresh() override;
+    void Refresh() override { InitContactList(); }
     int RowCount() const override { return m_arrContacts.size(); }
     void DrawItem(dotBitmap& screen, const CRect& row, int nRow, bool bSelected) override;
     const char* TargetOf(int nRow) const override { return m_arrContacts[nRow]->strHandle; }
     void OpenRow(int nRow) override { Phone().OpenContactDetail(*m_arrContacts[nRow]); }
 
+    void InitContactList();
     void TakeSearchKey(char digit);
     void SelectNext(char cLetter);
 
