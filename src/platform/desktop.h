@@ -28,8 +28,8 @@ public:
 
     virtual int GetValue() const = 0;
 
-    // A value beyond the maximum gives the maximum.
-    virtual void SetValue(unsigned nValue) = 0;
+    // A value outside the range gives the nearer end.
+    virtual void SetValue(int nValue) = 0;
 
     // Called at every change of the value from now on, also in the middle of a drag.
     virtual void SetAction(std::function<void(Slider&)> action) = 0;

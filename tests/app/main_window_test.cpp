@@ -7,7 +7,7 @@ namespace {
 struct SliderAt : Slider {
     explicit SliderAt(int nAt) : nValue(nAt) {}
     int GetValue() const override { return nValue; }
-    void SetValue(unsigned) override {}
+    void SetValue(int) override {}
     void SetAction(std::function<void(Slider&)>) override {}
 
     int nValue;

@@ -102,7 +102,7 @@ TEST_F(DesktopWindow, WithoutAHandsetNothingIsStored)
 TEST_F(DesktopWindow, AClosedWindowComesBackInTheSameProcessAndQuitSaysGoodbye)
 {
     CloseWindow();
-    home.Write("Custom.ini", "[Audio]\nSPKVolume = 4000\n");
+    home.Write("Custom.ini", "[Audio]\nSPKVolume = 4000\nMICVolume = -5\n");
     ChildProcess second = StartSimulator();
     EXPECT_EQ(second.ReadToEnd(), "");
     EXPECT_EQ(second.Wait(), 0);
@@ -111,6 +111,8 @@ TEST_F(DesktopWindow, AClosedWindowComesBackInTheSameProcessAndQuitSaysGoodbye)
     PointAt(10, 10);
     Do("key Left");
     AwaitSpeaker(99);
+    Do("key Tab Right");
+    AwaitMicrophone(1);
 
     Do("key ctrl+q");
     const std::string goodbye = simulator.ReadToEnd();

@@ -33,7 +33,7 @@ public:
     }
 
     int GetValue() const override { return static_cast<int>(gtk_range_get_value(m_pRange)); }
-    void SetValue(unsigned nValue) override { gtk_range_set_value(m_pRange, nValue); }
+    void SetValue(int nValue) override { gtk_range_set_value(m_pRange, nValue); }
 
     void SetAction(std::function<void(Slider&)> action) override
     {
