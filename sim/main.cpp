@@ -63,16 +63,17 @@ void FillLists(Client& client)
 
 int Simulate(const Options& options)
 {
-    std::optional<SingleInstance> instance;
-    if (options.bWindow && !instance.emplace("velbrin-sim", [] { RaiseAppEvent(AppEvent::Shown); }).IsFirst())
-        return 0;
-
     const ScratchFolder scratch;
     const std::filesystem::path folder = options.folder.empty() ? scratch.Path() : options.folder;
     if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
         std::fprintf(stderr, "cannot use %s: %s\n", folder.c_str(), error.message().c_str());
         return 2;
     }
+
+    std::optional<SingleInstance> instance;
+    const auto showWindow = [] { RaiseAppEvent(AppEvent::Shown); };
+    if (options.bWindow && !instance.emplace("velbrin-sim", folder.c_str(), showWindow).IsFirst())
+        return 0;
 
     const std::unique_ptr<RunLoop> pLoop = CreateMainRunLoop();
     Rig rig(*pLoop, folder, options.model, options.wFirmware);

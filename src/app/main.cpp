@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 
     _Module.SetProgramPath(argc > 0 ? argv[0] : "");
 
-    const SingleInstance instance("velbrin", [] { RaiseAppEvent(AppEvent::Shown); });
+    const SingleInstance instance("velbrin", _Module.GetPathOf("."), [] { RaiseAppEvent(AppEvent::Shown); });
     if (!instance.IsFirst())
         return 0;
 

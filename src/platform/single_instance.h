@@ -8,20 +8,25 @@ namespace velbrin {
 // that crashes leaves nothing behind that would keep the next one out.
 class SingleInstance {
 public:
-    // In the first instance, onStartedAgain is called on the main loop for every later one.
-    SingleInstance(const char* szProgramName, std::function<void()> onStartedAgain);
+    // Instances exclude each other by their name, and by the folder of their settings. In the first one,
+    // onStartedAgain is called on the main loop for every later one that shares its runtime folder.
+    SingleInstance(const char* szProgramName, const char* szSettingsFolder,
+                   std::function<void()> onStartedAgain);
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
     ~SingleInstance();
 
-    // If not, the first has been told, and this one should end.
-    bool IsFirst() const { return m_nWatch != 0; }
+    // If not, this one should end.
+    bool IsFirst() const { return m_bFirst; }
 
 private:
+    void Listen();
     void OnKnock();
 
     std::function<void()> m_OnStartedAgain;
+    bool m_bFirst = false;
     int m_nPipe = -1;
+    int m_nFolder = -1;
     unsigned m_nWatch = 0;
 };
 

@@ -83,6 +83,15 @@ TEST_F(Installation, OneInstanceRunsInTheCLocaleAndOutlivesItsBus)
     EXPECT_EQ(Start({program}).ReadLine(), STARTED);
 }
 
+TEST_F(Installation, WithoutARuntimeFolderItStartsButStillOnlyOnce)
+{
+    Install();
+    home.Write("file", "");
+    ChildProcess velbrin = Start({"env", "XDG_RUNTIME_DIR=" + (home / "file/run").string(), program});
+    EXPECT_EQ(velbrin.ReadLine(), STARTED);
+    EXPECT_EQ(Run({program}), "");
+}
+
 TEST_F(Installation, ADamagedBundleStopsItWithTheAssertionLine)
 {
     const struct {
