@@ -213,6 +213,13 @@ void uCThread::KillTimer(uCWindow* pWindow, unsigned nIDEvent)
     etlTrace("Warning : Kill non exist timer %X:%d", static_cast<unsigned>(ToParam(pWindow)), nIDEvent);
 }
 
+int uCThread::CountTimers(const uCWindow* pWindow) const
+{
+    const std::scoped_lock lock(m_Lock);
+    return static_cast<int>(std::count_if(m_listTimers.begin(), m_listTimers.end(),
+                                          [=](const xWindowTimer& timer) { return timer.hWnd == pWindow; }));
+}
+
 unsigned uCThread::FreshTimerID()
 {
     for (;;) {

@@ -59,6 +59,7 @@ public:
     // Lateness is not made up: each interval counts from the firing before.
     unsigned SetTimer(uCWindow* pWindow, unsigned nIDEvent, unsigned uElapse);
     void KillTimer(uCWindow* pWindow, unsigned nIDEvent);
+    int CountTimers(const uCWindow* pWindow) const;
 
     // The wait of a handler that must keep its thread alive: serves one message, or sleeps, for as long as
     // keepWaiting says so. That is told whether WM_QUIT has come, which is left for the thread's own loop.
