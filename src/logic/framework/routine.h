@@ -60,6 +60,9 @@ public:
     // Frees the chain above, lowest first and without focus events; with bFocus this one then gets one.
     void FreeChildrenRoutine(bool bFocus);
 
+    // Does nothing without the focus.
+    void Redraw();
+
     // Right after the push, before the first focus event.
     virtual void AfterRoutinePopup() {}
 
@@ -90,9 +93,8 @@ protected:
     // Only a look: the phone handles every text afterwards.
     virtual void On_SkypeTextNotify(const char* /*szText*/) {}
 
-    // Paints the whole screen. Reach it through Redraw, which does nothing without the focus.
+    // Paints the whole screen. Reach it through Redraw.
     virtual void OnRedrawScreen() {}
-    void Redraw();
 
     // Of the phone.
     VoipControl& Voip() const;

@@ -4,25 +4,9 @@
 
 namespace velbrin {
 
-void _HP_DialRoutine::OnRedrawScreen()
-{
-    if (m_strDial.IsEmpty())
-        DrawStandby();
-    else
-        DrawDialText(m_strDial, m_bEdited);
-}
-
 void _HP_DialRoutine::On_DigitKeyPress(char digit, int& /*bHandled*/)
 {
-    if (!m_bEdited)
-        m_strDial.Clear();
-    if (digit == '#') {
-        m_Phone.SendKey(KEY_SEND);
-        return;
-    }
-    m_bEdited = true;
-    m_strDial.Type(digit);
-    Redraw();
+    TypeOverSuggestion(m_strDial, m_bEdited, digit);
 }
 
 void _HP_DialRoutine::On_FuncKeyPress(unsigned char key, int& bHandled)

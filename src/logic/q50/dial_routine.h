@@ -14,7 +14,7 @@ public:
     }
 
 private:
-    void OnRedrawScreen() override;
+    void OnRedrawScreen() override { DrawDialText(m_strDial, m_bEdited); }
     void On_DigitKeyPress(char digit, int& bHandled) override;
     void On_FuncKeyPress(unsigned char key, int& bHandled) override;
     void On_FuncKeyRelease(unsigned char /*key*/, int& /*bHandled*/) override { m_Repeat.OnRelease(); }

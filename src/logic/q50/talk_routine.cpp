@@ -21,11 +21,11 @@ void _HP_TalkRoutine::On_CallStaChange(CALL_STA nStatus)
         FreeRoutine(true);
         return;
     }
-    m_uTalkTimer.Stop();
+    m_Conversation.StopClock();
     if (nStatus == CALL_STA_INPROGRESS) {
         m_Ringer.PlayRing(false);
-        m_TalkTime.Start();
-        m_uTalkTimer.Start(TALK_CLOCK_TICK);
+        m_Conversation.time.Start();
+        m_Conversation.StartClock();
     } else if (nStatus == CALL_STA_RINGING && !Voip().IsDoNotDisturb()) {
         Redraw();
         etlSleep(PAUSE_BEFORE_RING);
@@ -44,33 +44,11 @@ void _HP_TalkRoutine::On_FuncKeyPress(unsigned char key, int& bHandled)
     case KEY_UP:
     case KEY_DOWN: m_Phone.PopupAsChildRoutine(std::make_unique<_HP_VolumeRoutine>(m_Phone)); break;
     case KEY_VOIP:
-    case KEY_MUTE: Voip().SetMute(!m_bMute); break;
+    case KEY_MUTE: Voip().SetMute(!m_Conversation.bMute); break;
     case KEY_SEND: Voip().ToggleTalk(*m_pCall, OtherCall::Hold); break;
     case KEY_END: Voip().Finish(*m_pCall); break;
     default: bHandled = 0;
     }
-}
-
-void _HP_TalkRoutine::On_DigitKeyPress(char digit, int& /*bHandled*/)
-{
-    if (!SendDTMF(Voip(), *m_pCall, digit, m_strDTMF))
-        return;
-    m_bShowDTMF = true;
-    m_uTalkTimer.Start(DTMF_SHOW_TIME);
-    Redraw();
-}
-
-void _HP_TalkRoutine::On_SkypeTextNotify(const char* szText)
-{
-    if (ReadMuteText(szText, m_bMute))
-        Redraw();
-}
-
-void _HP_TalkRoutine::OnTalkTick()
-{
-    if (std::exchange(m_bShowDTMF, false))
-        m_uTalkTimer.Start(TALK_CLOCK_TICK);
-    Redraw();
 }
 
 void _HP_TalkRoutine::OnRedrawScreen()
@@ -80,9 +58,7 @@ void _HP_TalkRoutine::OnRedrawScreen()
     case CALL_STA_REMOTE_RINGING: Draw(LCD_TYPE_ANIM_LEFT); break;
     case CALL_STA_RINGING: DrawCaller(*m_pCall); break;
     default:
-        if (m_pCall->nStatus == CALL_STA_INPROGRESS && m_bShowDTMF)
-            Draw(LCD_TYPE_TEXT_RIGHT, m_strDTMF);
-        else if (!DrawConversation(*m_pCall, m_bMute, m_TalkTime.Text()))
+        if (!DrawConversation(*m_pCall, m_Conversation))
             TraceUnexpectedStatus(*m_pCall);
     }
 }

@@ -19,19 +19,13 @@ private:
     void On_FocusEvent(bool bFocused) override;
     void On_CallStaChange(CALL_STA nStatus) override;
     void On_FuncKeyPress(unsigned char key, int& bHandled) override;
-    void On_DigitKeyPress(char digit, int& bHandled) override;
-    void On_SkypeTextNotify(const char* szText) override;
+    void On_DigitKeyPress(char digit, int& /*bHandled*/) override { m_Conversation.OnDigit(*m_pCall, digit); }
+    void On_SkypeTextNotify(const char* szText) override { m_Conversation.OnText(szText); }
     void OnRedrawScreen() override;
-
-    void OnTalkTick();
 
     const _CallInfo* m_pCall;
     CallRinger m_Ringer{m_Phone};
-    TalkTime m_TalkTime;
-    bool m_bMute = false;  // follows the client's answer, not the key
-    bool m_bShowDTMF = false;
-    _chTString<char> m_strDTMF;
-    RoutineTimer m_uTalkTimer{*this, [this] { OnTalkTick(); }};
+    Conversation m_Conversation{*this, Voip()};
 };
 
 }  // namespace velbrin

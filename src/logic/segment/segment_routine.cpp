@@ -35,8 +35,12 @@ void SegmentRoutine::DrawStandby(LCD_TYPE nType)
         Draw(LCD_TYPE_TEXT_CENTER, "NO SKYPE");
 }
 
-void SegmentRoutine::DrawDialText(const DialText& text, bool bTyped)
+void SegmentRoutine::DrawDialText(const DialText& text, bool bTyped, LCD_TYPE nStandby)
 {
+    if (text.IsEmpty()) {
+        DrawStandby(nStandby);
+        return;
+    }
     const bool bPlus = text.c_str()[0] == '+';
     Draw(bTyped ? LCD_TYPE_TEXT_RIGHT : LCD_TYPE_TEXT_LEFT,
          _chTempString<char>("%s%s", bPlus ? "00" : "", text.c_str() + (bPlus ? 1 : 0)));
@@ -47,11 +51,17 @@ void SegmentRoutine::DrawCaller(const _CallInfo& call)
     Draw(LCD_TYPE_TEXT_LEFT, Voip().NameOf(call.strPartnerHandle));
 }
 
-bool SegmentRoutine::DrawConversation(const _CallInfo& call, bool bMute, const char* szTalkTime)
+bool SegmentRoutine::DrawConversation(const _CallInfo& call, const Conversation& conversation)
 {
+    if (call.nStatus == CALL_STA_INPROGRESS && conversation.bShowDTMF) {
+        Draw(LCD_TYPE_TEXT_RIGHT, conversation.strDTMF);
+        return true;
+    }
+
+    const _chTString<char> strTalkTime = conversation.time.Text();
     const char* szState = nullptr;
     switch (call.nStatus) {
-    case CALL_STA_INPROGRESS: szState = bMute ? MUTE_TEXT : szTalkTime; break;
+    case CALL_STA_INPROGRESS: szState = conversation.bMute ? MUTE_TEXT : strTalkTime.c_str(); break;
     case CALL_STA_REMOTEHOLD: szState = "HELD"; break;
     case CALL_STA_LOCALHOLD: szState = "HOLD"; break;
     default: return false;
@@ -74,6 +84,27 @@ void SegmentRoutine::DrawVolume(const SpeakerVolume& volume)
         Draw(LCD_TYPE_TEXT_RIGHT, _chTempString<char>("VOLUME   %3d", volume.Value()));
 }
 
+void SegmentRoutine::RedrawOrGiveWay(bool bFocused)
+{
+    if (bFocused)
+        Redraw();
+    else
+        FreeRoutine(false);
+}
+
+void SegmentRoutine::TypeOverSuggestion(DialText& text, bool& bEdited, char digit)
+{
+    if (!bEdited)
+        text.Clear();
+    if (digit == '#') {
+        m_Phone.SendKey(KEY_SEND);
+        return;
+    }
+    bEdited = true;
+    text.Type(digit);
+    Redraw();
+}
+
 void SegmentRoutine::PlaceCall(DialText& text)
 {
     if (text.IsEmpty()) {
@@ -90,17 +121,6 @@ void SegmentRoutine::StepClientList(DialText& text, unsigned char key)
     text.Clear();
     Redraw();
     Voip().StepList(key == KEY_UP);
-}
-
-bool SegmentRoutine::StepVolume(SpeakerVolume& volume, unsigned char key)
-{
-    switch (key) {
-    case KEY_UP:
-    case KEY_VOL_UP: volume.Step(+SpeakerVolume::KEY_STEP); return true;
-    case KEY_DOWN:
-    case KEY_VOL_DOWN: volume.Step(-SpeakerVolume::KEY_STEP); return true;
-    default: return false;
-    }
 }
 
 }  // namespace velbrin
