@@ -2,6 +2,7 @@
 
 #include "logic/dot/m57_phone.h"
 #include "logic/dot/v72/v72_phone.h"
+#include "logic/k19/k19_phone.h"
 #include "logic/l93/l93_phone.h"
 #include "logic/q50/q50_phone.h"
 
@@ -17,14 +18,18 @@ std::unique_ptr<LogicPhone> Create(PhoneHost& host)
 constexpr FirmwareRange Q50S_FIRMWARE[] = {{0x100, 0x1AF}, FIRMWARE_ICON_GLASS};
 constexpr FirmwareRange Q50H_FIRMWARE[] = {{0x1000, 0x111F}};
 constexpr FirmwareRange L93_FIRMWARE[] = {{0x520, 0x58F}};
+constexpr FirmwareRange K19_FIRMWARE[] = {{0x200, 0x2FF}, {0x330, 0x4FF}};
 constexpr FirmwareRange M57_FIRMWARE[] = {{0xA00, 0xAAF}, {0x1120, 0x113F}};
 constexpr FirmwareRange V72_FIRMWARE[] = {{0xAB0, 0xAFF}};
 
 constexpr unsigned FAMILY_GATEWAYS = FAMILY_L93 | 0x10;  // no driver answers to the second bit
 
 constexpr PhoneModel MODELS[] = {
-    {Create<Q50_Phone>, FAMILY_Q50, Q50S_FIRMWARE},     {Create<Q50_Phone>, FAMILY_Q50, Q50H_FIRMWARE},
-    {Create<L93_Phone>, FAMILY_GATEWAYS, L93_FIRMWARE}, {Create<M57_Phone>, FAMILY_DOT, M57_FIRMWARE},
+    {Create<Q50_Phone>, FAMILY_Q50, Q50S_FIRMWARE},      //
+    {Create<Q50_Phone>, FAMILY_Q50, Q50H_FIRMWARE},      //
+    {Create<L93_Phone>, FAMILY_GATEWAYS, L93_FIRMWARE},  //
+    {Create<K19_Phone>, FAMILY_K19, K19_FIRMWARE},       //
+    {Create<M57_Phone>, FAMILY_DOT, M57_FIRMWARE},       //
     {Create<V72_Phone>, FAMILY_DOT, V72_FIRMWARE},
 };
 
