@@ -1,6 +1,7 @@
 #include "logic/l93/l93_phone.h"
 
 #include "foundation/clock.h"
+#include "foundation/trace.h"
 #include "logic/l93/call_routines.h"
 #include "logic/l93/idle_routine.h"
 #include "logic/l93/message_routine.h"
@@ -107,6 +108,12 @@ void L93_Phone::CloseVoipRoutines()
         FreeRoots([](const _Base_Routine& routine) { return routine.CallData() != nullptr; });
     else
         RoutinePhone::CloseVoipRoutines();
+}
+
+void L93_Phone::OnDeviceMessage(unsigned /*uMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/, int& bHandled)
+{
+    etlTrace("L93_Phone::OnDeviceMessage");
+    bHandled = 0;
 }
 
 }  // namespace velbrin

@@ -36,6 +36,7 @@ private:
     void ShowError(CallError error) override;
     bool RefusesRingingCall() override;
     void CloseVoipRoutines() override;
+    void OnDeviceMessage(unsigned uMsg, WPARAM wParam, LPARAM lParam, int& bHandled) override;
 
     void EndVoipDialling();
     void SetRelays(bool bPSTN);
