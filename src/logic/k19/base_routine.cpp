@@ -46,14 +46,25 @@ void _DP_BaseRoutine::CallNewestPartner()
         Voip().Call(pCall->strPartnerHandle);
 }
 
+bool _DP_BaseRoutine::AreAllCallsRinging() const
+{
+    const _listCallInfo& listCalls = Voip().State().m_listActiveCalls;
+    return !listCalls.empty() &&
+           !listCalls.FindFirst([](const _CallInfo& call) { return call.nStatus != CALL_STA_RINGING; });
+}
+
+void _DP_BaseRoutine::CloseAndPassOn(unsigned uMsg, WPARAM wParam, LPARAM lParam)
+{
+    FreeRoutine(true);
+    m_Phone.SendMessage(uMsg, wParam, lParam);
+}
+
 void _DP_YieldingRoutine::OnDeviceMessage(unsigned uMsg, WPARAM wParam, LPARAM lParam, int& bHandled)
 {
-    if (uMsg == WM_DEVICE_HANDFREE_KEY || uMsg == WM_DEVICE_HOOK) {
-        FreeRoutine(true);
-        m_Phone.SendMessage(uMsg, wParam, lParam);
-    } else {
+    if (uMsg == WM_DEVICE_HANDFREE_KEY || uMsg == WM_DEVICE_HOOK)
+        CloseAndPassOn(uMsg, wParam, lParam);
+    else
         _DP_BaseRoutine::OnDeviceMessage(uMsg, wParam, lParam, bHandled);
-    }
 }
 
 }  // namespace velbrin

@@ -28,6 +28,12 @@ protected:
 
     void CallNewestPartner();
 
+    // A call rings, and there is no other audio for the hook to move.
+    bool AreAllCallsRinging() const;
+
+    // Leaves the event to the screen that gets the focus.
+    void CloseAndPassOn(unsigned uMsg, WPARAM wParam, LPARAM lParam);
+
     K19_Phone& m_K19;
 
 private:

@@ -15,7 +15,10 @@ void _DP_MessageRoutine::OnDeviceMessage(unsigned uMsg, WPARAM wParam, LPARAM lP
 {
     if (uMsg == WM_DEVICE_HOOK)
         m_uCloseTimer.Stop();
-    _DP_BaseRoutine::OnDeviceMessage(uMsg, wParam, lParam, bHandled);
+    if (uMsg == WM_DEVICE_HOOK && wParam && AreAllCallsRinging())
+        CloseAndPassOn(uMsg, wParam, lParam);
+    else
+        _DP_BaseRoutine::OnDeviceMessage(uMsg, wParam, lParam, bHandled);
 }
 
 }  // namespace velbrin

@@ -5,6 +5,7 @@
 namespace velbrin {
 
 // An error, or the end of the last call: for a few seconds with the handset down, else until it is put down.
+// It does not keep the handset from answering a call that rings behind it.
 class _DP_MessageRoutine : public _DP_BaseRoutine {
 public:
     _DP_MessageRoutine(K19_Phone& phone, const char* szText)

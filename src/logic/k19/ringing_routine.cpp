@@ -13,12 +13,19 @@ void _DP_RingingRoutine::On_FocusEvent(bool bFocused)
     PlayRing(bFocused);
     if (!bFocused)
         return;
-    // Hands-free may be left over from a message. Without another call there is no audio to move, and
-    // lifting the handset must answer.
-    if (!m_K19.m_bOffhook && !Voip().HasSeveralCalls())
-        m_K19.m_bHandFree = false;
     MatchSpeakerToHook();
     Redraw();
+}
+
+// Hands-free may be left over from a message or from a call that has ended, and going off the hook must
+// answer.
+void _DP_RingingRoutine::OnDeviceMessage(unsigned uMsg, WPARAM wParam, LPARAM lParam, int& bHandled)
+{
+    const bool bGoesOffhook =
+        uMsg == WM_DEVICE_HOOK || (uMsg == WM_DEVICE_HANDFREE_KEY && lParam != KEY_RELEASED);
+    if (!m_K19.m_bOffhook && bGoesOffhook && AreAllCallsRinging())
+        m_K19.m_bHandFree = false;
+    _DP_TalkBaseRoutine::OnDeviceMessage(uMsg, wParam, lParam, bHandled);
 }
 
 void _DP_RingingRoutine::On_FuncKeyPress(unsigned char key, int& bHandled)

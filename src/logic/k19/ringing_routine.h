@@ -13,6 +13,7 @@ private:
     void AfterRoutinePopup() override;
     void BeforeRoutineFree() override { PlayRing(false); }
     void On_FocusEvent(bool bFocused) override;
+    void OnDeviceMessage(unsigned uMsg, WPARAM wParam, LPARAM lParam, int& bHandled) override;
     void On_FuncKeyPress(unsigned char key, int& bHandled) override;
     void On_Offhook(int& /*bHandled*/) override { m_Phone.SendKey(KEY_SEND); }
     void On_Hangup(int& bHandled) override { bHandled = 0; }

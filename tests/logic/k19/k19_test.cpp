@@ -218,13 +218,38 @@ TEST_F(K19, AnErrorShowsForFiveSecondsOrUntilALiftedHandsetIsPutDown)
     EXPECT_TRUE(ShowsClock());
 }
 
-TEST_F(K19, LiftingAnswersACallThatComesDuringAnErrorMessage)
+TEST_F(K19, LiftingAnswersWhateverLeftHandsFreeOn)
+{
+    // 'r' is a call that rings, 'e' an error, 't' a hands-free call and 'x' the end of that.
+    Start();
+    for (const std::string_view story : {"er", "re", "rer", "trx"}) {
+        SCOPED_TRACE(story);
+        unsigned ringing = 0;
+        unsigned talking = 0;
+        for (const char event : story) {
+            switch (event) {
+            case 'r': ringing = RingFrom("alice"); break;
+            case 'e': Notify("ERROR 36"); break;
+            case 't': talking = TalkWith("bob"); break;
+            default: HangUp(talking);
+            }
+        }
+        Lift();
+        EXPECT_EQ(client.CallStatus(ringing), "INPROGRESS");
+        EXPECT_FALSE(State().bSpeaker);
+        while (client.HangUp())
+            Settle();
+        PutDown();
+    }
+}
+
+TEST_F(K19, LiftingDuringAHandsFreeCallLeavesASecondOneRinging)
 {
     Start();
-    Notify("ERROR 36");
-    const auto call = RingFrom("alice");
+    TalkWith("alice");
+    RingFrom("bob");
     Lift();
-    EXPECT_EQ(client.CallStatus(call), "INPROGRESS");
+    EXPECT_THAT(Commands(), IsEmpty());
     EXPECT_FALSE(State().bSpeaker);
 }
 
