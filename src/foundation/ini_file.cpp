@@ -137,12 +137,14 @@ bool chIniFileBase::SetUINTValue(const char* szSection, const char* szKey, unsig
     }
 
     const auto nSigned = static_cast<int>(nValue);
+    const _chTempString<char> strPlainLine("%s = %d\n", szKey, nSigned);
     if (chIniLineParser* pLine = pSection->FindKey(szKey)) {
         pLine->SetValue(_chTempString<char>("%d\n", nSigned));
+        if (std::ssize(pLine->GetText()) > m_nMaxLineLength)  // the next load would cut the number
+            pLine->PaserLine(strPlainLine.c_str());
     } else {
         pSection->LastLine().EnsureLineEnd();
-        pSection->listLines.push_back({})->PaserLine(
-            _chTempString<char>("%s = %d\n", szKey, nSigned).c_str());
+        pSection->listLines.push_back({})->PaserLine(strPlainLine.c_str());
     }
     return ArchiveToFile();
 }

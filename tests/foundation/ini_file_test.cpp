@@ -62,6 +62,7 @@ TEST_F(IniFile, AWriteChangesOnlyItsKey)
         {"[B]\nx = 1", "[B]\nx = 1\n[ Audio ]\nMICVolume = 61\n"},
         {"a\0b"s, "a\0b\n[ Audio ]\nMICVolume = 61\n"s},
         {"[Audio]\n" + longLine, "[Audio]\n" + longLine + "MICVolume = 61\n"},
+        {"[Audio]\nMICVolume =" + std::string(243, ' ') + "5", "[Audio]\nMICVolume = 61\n"},
     };
     for (const auto& [before, after] : cases) {
         folder.Write("Custom.ini", before);
