@@ -5,6 +5,7 @@
 #   ./test.sh asan     the same under the address and undefined-behaviour sanitizers
 #   ./test.sh tsan     the same under the thread sanitizer
 #   ./test.sh kernel   the drivers on a real USB stack: Debian's kernel in a virtual machine
+#   ./test.sh fuzz     the fuzzers, for 15 seconds or as many as follow
 #   ./test.sh lint     clang-format and clang-tidy
 #
 # Arguments after "default", "asan" or "tsan" go to ctest: ./test.sh default -R Q50
@@ -34,6 +35,13 @@ kernel() {
     tests/kernel/run.sh build "$@"
 }
 
+fuzz() {
+    tools/install-packages.sh build test fuzz
+    configure fuzz
+    cmake --build build-fuzz --target fuzzers
+    tests/fuzz/run.sh build-fuzz "${1:-15}"
+}
+
 lint() {
     tools/install-packages.sh build test lint
     configure lint
@@ -51,6 +59,7 @@ shift || true
 case $mode in
 default | asan | tsan) run_tests "$mode" "$@" ;;
 kernel) kernel "$@" ;;
+fuzz) fuzz "$@" ;;
 lint) lint ;;
 *)
     sed -n '2,/^set /s/^# \?//p' "$(basename "$0")" >&2

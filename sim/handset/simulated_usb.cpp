@@ -118,7 +118,7 @@ std::vector<std::unique_ptr<HidInterface>> SimulatedUsb::OpenHidInterfaces(const
     for (const Link& link : PluggedHandsets()) {
         link.pHandset->DropUnreadReports();  // nobody was listening
         for (int i = 0; i < m_nHidInterfaces; ++i)
-            interfaces.push_back(std::make_unique<Interface>(link, m_nOpenHandles));
+            interfaces.push_back(m_Wrap(std::make_unique<Interface>(link, m_nOpenHandles)));
     }
     return interfaces;
 }

@@ -25,6 +25,10 @@ public:
     void RefuseUsbOpens(bool bRefuse) { m_bRefuseUsb = bRefuse; }
     void RefuseHidOpens(bool bRefuse) { m_bRefuseHid = bRefuse; }
 
+    // Puts something between the program and each HID interface. Only before the program starts.
+    using Wrapper = std::function<std::unique_ptr<HidInterface>(std::unique_ptr<HidInterface>)>;
+    void WrapInterfaces(Wrapper wrap) { m_Wrap = std::move(wrap); }
+
     std::vector<UsbDeviceInfo> FindDevices() override;
     std::unique_ptr<UsbHandle> Open(const UsbDeviceInfo& device) override;
     std::vector<std::unique_ptr<HidInterface>> OpenHidInterfaces(const HidFilter& filter) override;
@@ -42,6 +46,7 @@ private:
     std::atomic<int> m_nHidInterfaces = 1;
     std::atomic<bool> m_bRefuseUsb = false;
     std::atomic<bool> m_bRefuseHid = false;
+    Wrapper m_Wrap = std::identity();
 
     Service<UsbBus> m_Service{*this};
 };

@@ -7,7 +7,16 @@
 #include <cstddef>
 #include <utility>
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC and Clang each have their own way to tell of the address sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELBRIN_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELBRIN_ASAN
+#endif
+#endif
+
+#ifdef VELBRIN_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -81,7 +90,7 @@ private:
     // Lets the address sanitizer catch a pointer that outlives its node.
     static void MarkInUse([[maybe_unused]] Slot& slot, [[maybe_unused]] bool bInUse)
     {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef VELBRIN_ASAN
         (bInUse ? __asan_unpoison_memory_region : __asan_poison_memory_region)(&slot, sizeof(Node));
 #endif
     }

@@ -122,12 +122,11 @@ int _chTString<Char>::FindOneOf(const char* szSet, int nOffset) const
 
 template class _chTString<char>;
 
-using WideString = _chTString<unsigned short>;
-template int WideString::GetLength() const;
-template void WideString::CopyFrom(const unsigned short*);
-template void WideString::RepeatFill(unsigned short, int);
-template unsigned short* WideString::GetBuffer(int);
-template WideString& WideString::operator+=(unsigned short);
-template void WideString::RemoveAt(int, int);
+template int _chTString<unsigned short>::GetLength() const;
+template void _chTString<unsigned short>::CopyFrom(const unsigned short*);
+template void _chTString<unsigned short>::RepeatFill(unsigned short, int);
+template unsigned short* _chTString<unsigned short>::GetBuffer(int);
+template _chTString<unsigned short>& _chTString<unsigned short>::operator+=(unsigned short);
+template void _chTString<unsigned short>::RemoveAt(int, int);
 
 }  // namespace velbrin
