@@ -16,7 +16,7 @@ trap 'jobs -p | xargs -r kill; rm -rf "$scratch"' EXIT
 declare -A fuzzers
 for seeds in "$here"/seeds/*; do
     name=${seeds##*/}
-    options=(-max_total_time="$seconds" -max_len=4096 -timeout=60 -close_fd_mask=1)
+    options=(-max_total_time="$seconds" -max_len=4096 -len_control=0 -timeout=60 -close_fd_mask=1)
     options+=(-artifact_prefix="$out/$name-" -entropic=0) # weighing inputs costs a fifth of the time
     [[ ! -f $here/$name.dict ]] || options+=(-dict="$here/$name.dict")
     mkdir -p "$out/corpus/$name"
