@@ -6,6 +6,7 @@
 #   ./test.sh tsan     the same under the thread sanitizer
 #   ./test.sh kernel   the drivers on a real USB stack: Debian's kernel in a virtual machine
 #   ./test.sh fuzz     the fuzzers, for 15 seconds or as many as follow
+#   ./test.sh bench    what the program costs, as a table; "bench build" only builds the benchmarks
 #   ./test.sh lint     clang-format and clang-tidy
 #
 # Arguments after "default", "asan" or "tsan" go to ctest: ./test.sh default -R Q50
@@ -42,8 +43,15 @@ fuzz() {
     tests/fuzz/run.sh build-fuzz "${1:-15}"
 }
 
+bench() {
+    tools/install-packages.sh build test bench
+    configure release
+    cmake --build build-release --target velbrin-bench
+    [[ ${1:-} == build ]] || build-release/bench/velbrin-bench "$@"
+}
+
 lint() {
-    tools/install-packages.sh build test lint
+    tools/install-packages.sh build test bench lint
     configure lint
     find src sim tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 clang-format --dry-run --Werror
@@ -60,6 +68,7 @@ case $mode in
 default | asan | tsan) run_tests "$mode" "$@" ;;
 kernel) kernel "$@" ;;
 fuzz) fuzz "$@" ;;
+bench) bench "$@" ;;
 lint) lint ;;
 *)
     sed -n '2,/^set /s/^# \?//p' "$(basename "$0")" >&2
