@@ -95,13 +95,7 @@ void MeasureDrawing()
     MeasureScreens(dynamic_cast<const DotPhone&>(*_VelbrinWindow.CurrentPhone()));
     MeasureListStep("list of 1,000 contacts", KEY_CONTACTS);
     MeasureListStep("list of 5,000 calls", KEY_CALLS);
-
-    // Emptying gives the memory back, so each load pays for fresh pages as the program's does.
-    MeasureCpu("loading the font and freeing it", 50, [] {
-        ByteFont font;
-        VELBRIN_CHECK(font._Initialize());
-        font.EmptyFont();
-    });
+    MeasureCpu("loading the font", 50, [] { VELBRIN_CHECK(ByteFont()._Initialize()); });
 }
 
 }  // namespace velbrin::bench

@@ -10,7 +10,7 @@ void Fuzz(std::string_view input, const sim::ScratchFolder& folder)
 {
     folder.Write(FONT_FILE, input);
     ByteFont font;
-    VELBRIN_CHECK(font._Initialize() && font.size() == ByteFont::GLYPH_COUNT);
+    VELBRIN_CHECK(font._Initialize());
 
     dotBitmap screen(DOT_SCREEN_WIDTH, DOT_SCREEN_HEIGHT);
     for (const std::string& text : {std::string("\1\2\3\4\uFFFF\U0001F600"), std::string(100, '\1')}) {

@@ -39,6 +39,7 @@ public:
 
     // The same for the picture that comes next in an open file.
     bool ReadFrom(chFileStdio& file);
+    long SizeInFile() const;
 
     // An opaque copy. A source that starts left of or above this bitmap still shows its beginning: it is
     // moved to the edge and loses as much at its far end.
