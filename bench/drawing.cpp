@@ -23,18 +23,22 @@ struct CpuTimeTaker : benchmark::BenchmarkReporter {
     double dTime = 0;
 };
 
-// The time is that of all threads.
-void MeasureCpu(const std::string& what, double dLimit, const std::function<void()>& work)
+std::function<void()> g_Work;
+
+void RepeatWork(benchmark::State& state)
 {
-    const auto repeat = [&](benchmark::State& state) {
-        while (state.KeepRunning())
-            work();
-    };
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns it
-    benchmark::RegisterBenchmark("work", repeat)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+    while (state.KeepRunning())
+        g_Work();
+}
+
+BENCHMARK(RepeatWork)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The time is that of all threads.
+void MeasureCpu(const std::string& what, double dLimit, std::function<void()> work)
+{
+    g_Work = std::move(work);
     CpuTimeTaker taker;
-    VELBRIN_CHECK(benchmark::RunSpecifiedBenchmarks(&taker, "work") == 1);
-    benchmark::ClearRegisteredBenchmarks();
+    VELBRIN_CHECK(benchmark::RunSpecifiedBenchmarks(&taker, "RepeatWork") == 1);
     PrintLimit({what + ", CPU", taker.dTime, "ms"}, dLimit);
 }
 
