@@ -91,15 +91,21 @@ void MeasurePlugIns()
         }
         etlSleep(PLUGGED_TIME);
     };
-    plugIn(WARM_UP_PLUG_INS);
-    const double dResident = ResidentMemoryOf(getpid());
-    const double dHeap = HeapInUse();
-    plugIn(PLUG_INS);
-    const double dResidentGrowth = ResidentMemoryOf(getpid()) - dResident;
-    const double dHeapGrowth = HeapInUse() - dHeap;
+    const auto growthOver = [&](int nTimes) {
+        const double dResident = ResidentMemoryOf(getpid());
+        const double dHeap = HeapInUse();
+        plugIn(nTimes);
+        const double dResidentGrowth = ResidentMemoryOf(getpid()) - dResident;
+        return std::pair(dResidentGrowth, HeapInUse() - dHeap);
+    };
+    growthOver(WARM_UP_PLUG_INS);  // also pages in the code that measures
+    const auto [dResidentGrowth, dHeapGrowth] = growthOver(PLUG_INS);
 
     PrintLimit({"growth of resident memory over 1,000 plug-ins", dResidentGrowth, "kB"}, 0);
-    PrintLimit({"growth of the heap in use over 1,000 plug-ins", dHeapGrowth, "kB"}, 0);
+
+    // A few freed blocks that malloc keeps at hand count as in use. The smallest leak, in one model alone,
+    // would show as 5 bytes.
+    PrintLimit({"growth of the heap in use, per plug-in", dHeapGrowth * KILO / PLUG_INS, "bytes"}, 1);
 }
 
 }  // namespace velbrin::bench
