@@ -52,11 +52,6 @@ bool chFileStdio::Open(const char* szFileName, unsigned nFlags)
     return m_pStream != nullptr;
 }
 
-bool chFileStdio::Seek(long nOffset)
-{
-    return std::fseek(m_pStream.get(), nOffset, SEEK_SET) == 0;
-}
-
 std::size_t chFileStdio::Read(void* pBuffer, std::size_t nSize)
 {
     return nSize > 0 ? std::fread(pBuffer, 1, nSize, m_pStream.get()) : 0;

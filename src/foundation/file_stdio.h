@@ -20,9 +20,6 @@ public:
     // On failure errno says why.
     bool Open(const char* szFileName, unsigned nFlags);
 
-    // Goes to an offset from the beginning.
-    bool Seek(long nOffset);
-
     // Returns the number of bytes read.
     std::size_t Read(void* pBuffer, std::size_t nSize);
 

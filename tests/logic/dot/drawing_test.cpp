@@ -169,6 +169,14 @@ TEST_F(Drawing, TheFontHasAGlyphForEveryUnitButTheLastUntilItIsEmptied)
     EXPECT_EQ(font.GlyphOf(0xFFFE).Width(), 0);
 }
 
+TEST_F(Drawing, AGlyphOfAnyWidthKeepsItsDots)
+{
+    std::string strDots(2 * 18, '\0');
+    strDots[0] = strDots[15] = strDots[17] = strDots[18 + 16] = 1;
+    LoadFont(SolidPicture(3, 2) + DobFile(18, 2, strDots));
+    EXPECT_EQ(ArtOf(font.GlyphOf(1)), (Art{"#..............#.#", "................#."}));
+}
+
 TEST_F(Drawing, ADamagedRecordEndsTheFont)
 {
     const std::string strGlyph = SolidPicture(1, 1);

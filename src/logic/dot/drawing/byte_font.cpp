@@ -12,29 +12,51 @@ bool ByteFont::_Initialize()
         return false;
 
     EmptyFont();
-    m_File = std::move(file);
-    dotBitmap glyph;
-    for (long nOffset = 0; m_arrOffsets.size() < GLYPH_COUNT; nOffset += glyph.SizeInFile()) {
-        m_arrOffsets.Add(nOffset);
-        if (!glyph.ReadFrom(m_File))
-            break;
+    dotBitmap bitmap;
+    for (bool bWhole = true; bWhole && m_arrGlyphs.size() < GLYPH_COUNT;) {
+        bWhole = bitmap.ReadFrom(file);
+        AddGlyph(bitmap);
     }
     return true;
 }
 
 void ByteFont::EmptyFont()
 {
-    m_arrOffsets.RemoveAll();
-    m_File = {};
-    m_mapGlyphs.clear();
+    m_arrGlyphs.RemoveAll();
+    m_arrWords.RemoveAll();
 }
 
-const dotBitmap& ByteFont::GlyphOf(unsigned short wUnit) const
+void ByteFont::AddGlyph(const dotBitmap& bitmap)
 {
-    const auto [pEntry, bNew] = m_mapGlyphs.try_emplace(wUnit);
-    if (bNew && wUnit < m_arrOffsets.size() && m_File.Seek(m_arrOffsets[wUnit]))
-        pEntry->second.ReadFrom(m_File);
-    return pEntry->second;
+    const Glyph glyph{m_arrWords.size(), bitmap.Width(), bitmap.Height()};
+    m_arrGlyphs.Add(glyph);
+    m_arrWords.SetArraySize(glyph.nFirstWord + (glyph.nWidth + WORD_BITS - 1) / WORD_BITS * glyph.nHeight);
+
+    Word* pWord = m_arrWords.data() + glyph.nFirstWord;
+    for (int y = 0; y < glyph.nHeight; ++y) {
+        for (int nLeft = 0; nLeft < glyph.nWidth; nLeft += WORD_BITS) {
+            unsigned nDots = 0;
+            for (int x = std::min(nLeft + WORD_BITS, glyph.nWidth) - 1; x >= nLeft; --x)
+                nDots = nDots << 1 | (bitmap.IsOn(x, y) ? 1 : 0);
+            *pWord++ = static_cast<Word>(nDots);
+        }
+    }
+}
+
+dotBitmap ByteFont::GlyphOf(unsigned short wUnit) const
+{
+    if (wUnit >= m_arrGlyphs.size())
+        return {};
+    const Glyph& glyph = m_arrGlyphs[wUnit];
+    const int nWordsPerRow = (glyph.nWidth + WORD_BITS - 1) / WORD_BITS;
+
+    dotBitmap bitmap(glyph.nWidth, glyph.nHeight);
+    for (int y = 0; y < glyph.nHeight; ++y) {
+        for (int x = 0; x < glyph.nWidth; ++x)
+            bitmap.SetDot(
+                x, y, m_arrWords[glyph.nFirstWord + y * nWordsPerRow + x / WORD_BITS] >> x % WORD_BITS & 1);
+    }
+    return bitmap;
 }
 
 }  // namespace velbrin

@@ -2,13 +2,12 @@
 
 #include "logic/dot/drawing/dot_bitmap.h"
 
-#include <map>
+#include <cstdint>
 
 namespace velbrin {
 
-// One glyph for each UTF-16 code unit but the last. The font file is their dob records, back to back. Of its
-// many megabytes a handset shows a few dozen glyphs, so the file stays open and each is read at its first
-// use.
+// One glyph for each UTF-16 code unit but the last. The font file is their dob records, back to back. In
+// memory a dot is a bit, which makes 2 MB of the file's 14.
 class ByteFont {
 public:
     static constexpr int GLYPH_COUNT = 0xFFFF;
@@ -17,16 +16,27 @@ public:
     // end of a short file, the glyphs are empty.
     bool _Initialize();
 
-    // Frees every glyph and closes the file.
+    // Frees every glyph.
     void EmptyFont();
 
-    // 0 x 0 for a unit without a glyph. Valid until the font is loaded again or emptied.
-    const dotBitmap& GlyphOf(unsigned short wUnit) const;
+    // 0 x 0 for a unit without a glyph.
+    dotBitmap GlyphOf(unsigned short wUnit) const;
 
 private:
-    _chObjArray<long, 4096> m_arrOffsets;  // of the records in the file
-    mutable chFileStdio m_File;
-    mutable std::map<unsigned short, dotBitmap> m_mapGlyphs;
+    // Each row of a glyph takes whole words, with its leftmost dot in the lowest bit.
+    using Word = std::uint16_t;
+    static constexpr int WORD_BITS = 16;
+
+    struct Glyph {
+        int nFirstWord;
+        int nWidth;
+        int nHeight;
+    };
+
+    void AddGlyph(const dotBitmap& bitmap);
+
+    _chObjArray<Glyph, 4096> m_arrGlyphs;
+    _chObjArray<Word, 65536> m_arrWords;
 };
 
 }  // namespace velbrin

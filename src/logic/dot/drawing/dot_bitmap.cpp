@@ -71,11 +71,6 @@ bool dotBitmap::ReadFrom(chFileStdio& file)
     return file.Read(m_arrDots.data(), nDots) == nDots;
 }
 
-long dotBitmap::SizeInFile() const
-{
-    return static_cast<long>(2 * SIDE_SIZE) + m_arrDots.size();
-}
-
 void dotBitmap::dotDrawBitmap(const dotBitmap& source, int x, int y)
 {
     const CRect to = Clip({x, y, x + source.m_nWidth, y + source.m_nHeight});

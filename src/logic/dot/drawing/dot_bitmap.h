@@ -26,6 +26,7 @@ public:
 
     // The dot lies inside the bitmap.
     bool IsOn(int x, int y) const { return Row(y)[x] != 0; }
+    void SetDot(int x, int y, bool bOn) { Row(y)[x] = bOn; }
 
     // A new size, with every dot off.
     void Create(int nWidth, int nHeight);
@@ -39,7 +40,6 @@ public:
 
     // The same for the picture that comes next in an open file.
     bool ReadFrom(chFileStdio& file);
-    long SizeInFile() const;
 
     // An opaque copy. A source that starts left of or above this bitmap still shows its beginning: it is
     // moved to the edge and loses as much at its far end.

@@ -78,7 +78,7 @@ void DrawTextLine(dotBitmap& target, const ByteFont& font, const CRect& rect, co
     dotBitmap scratch(DOT_SCREEN_WIDTH, DOT_SCREEN_HEIGHT);
     CRect line;
     for (const unsigned short wUnit : Utf8ToUtf16(szText)) {
-        const dotBitmap& glyph = font.GlyphOf(wUnit);
+        const dotBitmap glyph = font.GlyphOf(wUnit);
         if (line.right < scratch.Width())
             scratch.dotDrawBitmap(glyph, line.right, 0);
         line.right = std::min(line.right + glyph.Width(), MAX_LINE_WIDTH);
@@ -102,7 +102,7 @@ void DrawDialDigit(dotBitmap& target, const CRect& rect, const char* szText)
 void DrawDialText(dotBitmap& target, const ByteFont& font, const CRect& rect, const char* szText)
 {
     DrawBackwards(target, rect, Utf8ToUtf16(szText),
-                  [&](unsigned short wUnit) -> const dotBitmap& { return font.GlyphOf(wUnit); });
+                  [&](unsigned short wUnit) { return font.GlyphOf(wUnit); });
 }
 
 void DrawDigitTime(dotBitmap& target, const CRect& rect)
