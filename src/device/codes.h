@@ -13,7 +13,7 @@ inline constexpr unsigned CMD_DEV_CLOSE_DEVICE = 0x503;  // gives 1
 inline constexpr unsigned CMD_DEV_GET_VERSION = 0x504;   // gives the firmware version
 inline constexpr unsigned CMD_DEV_GET_INFO = 0x505;      // char[1024] or 0 for the audio output, input name
 inline constexpr unsigned CMD_DEV_SET_VOLUME = 0x506;    // speaker, microphone; 16 bits or PARAM_UNCHANGED
-inline constexpr unsigned CMD_DEV_GET_SERIAL = 0x507;    // char[22]
+inline constexpr unsigned CMD_DEV_GET_SERIAL = 0x507;    // char[SERIAL_SIZE]
 inline constexpr unsigned CMD_DEV_SET_ICONS = 0x509;     // ICON_ bits
 inline constexpr unsigned CMD_DEV_DRAW_SCREEN = 0x50A;   // LCD_TYPE, its data; or a dot image, its size
 inline constexpr unsigned CMD_DEV_REDRAW_SCREEN = 0x50B;
@@ -46,6 +46,7 @@ constexpr bool IsDeviceCommand(unsigned uMsg)
 inline constexpr WPARAM PARAM_UNCHANGED = 0xFFFFFFFF;
 
 inline constexpr int AUDIO_NAME_SIZE = 1024;
+inline constexpr int SERIAL_SIZE = 22;
 
 inline constexpr unsigned FAMILY_Q50 = 0x01;  // only as the whole mask
 inline constexpr unsigned FAMILY_K19 = 0x02;

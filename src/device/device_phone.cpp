@@ -2,6 +2,7 @@
 
 #include "device/device_manager.h"
 #include "device/hex_text.h"
+#include "foundation/text.h"
 #include "foundation/trace.h"
 
 namespace velbrin {
@@ -132,7 +133,7 @@ LRESULT VDevicePhone::OnDeviceControl(unsigned nCommand, WPARAM p1, LPARAM p2)
     }
     switch (nCommand) {
     case CMD_DEV_GET_VERSION: return m_wVersion;
-    case CMD_DEV_GET_SERIAL: CopyTextTo(p1, m_strID); break;
+    case CMD_DEV_GET_SERIAL: CopyTextTo(p1, m_szID); break;
     case CMD_DEV_GET_INFO:
         CopyTextTo(p1, AUDIO_DEVICE_NAME);
         CopyTextTo(p2, AUDIO_DEVICE_NAME);
@@ -238,7 +239,7 @@ void VDevicePhone::AddKeys(std::span<const KeyMapEntry> keys)
 
 void VDevicePhone::SetID(std::span<const std::uint8_t> bytes)
 {
-    m_strID = HexText(bytes);
+    chStrncpy(m_szID, HexText(bytes).c_str(), SERIAL_SIZE - 1);
 }
 
 unsigned char VDevicePhone::_MapKey(std::uint8_t nRaw) const

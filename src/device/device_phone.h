@@ -3,7 +3,6 @@
 #include "device/base_phone.h"
 #include "device/peripherals/peripheral.h"
 #include "device/usb_socket.h"
-#include "foundation/tstring.h"
 
 namespace velbrin {
 
@@ -110,7 +109,7 @@ private:
     const DeviceTraits& m_Traits;
     xUSBSocket m_Socket;
     std::uint16_t m_wVersion = 0;
-    _chTString<char> m_strID;
+    char m_szID[SERIAL_SIZE] = "";
     _chObjArray<KeyMapEntry, 32> m_arrKeyMap;
     _chObjArray<Peripheral*, 4> m_arrPeripherals;
 };

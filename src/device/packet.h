@@ -13,9 +13,15 @@
 
 namespace velbrin {
 
+// The measures of the short layout.
+struct USBTEL_COMM_T8 {
+    static constexpr int SIZE = 8;
+    static constexpr int DATA_OFFSET = 3;
+};
+
+// A packet of either layout.
 class USBTEL_COMM_T {
 public:
-    static constexpr int SHORT_SIZE = 8;
     static constexpr int MAX_SIZE = 64;
 
     USBTEL_COMM_T() = default;
@@ -26,7 +32,7 @@ public:
     // A copy of at most MAX_SIZE bytes.
     explicit USBTEL_COMM_T(std::span<const std::uint8_t> bytes);
 
-    bool IsShort() const { return m_nSize == SHORT_SIZE; }
+    bool IsShort() const { return m_nSize == USBTEL_COMM_T8::SIZE; }
     std::uint8_t Opcode() const { return m_Bytes[0]; }
     std::span<const std::uint8_t> Bytes() const { return std::span(m_Bytes).first(m_nSize); }
 
@@ -41,7 +47,9 @@ public:
     bool VerifyChecksum(bool bStore);
 
 private:
-    int DataOffset() const { return IsShort() ? 3 : 4; }
+    static constexpr int DATA_OFFSET = 4;
+
+    int DataOffset() const { return IsShort() ? USBTEL_COMM_T8::DATA_OFFSET : DATA_OFFSET; }
     int DataSize() const { return m_nSize - DataOffset() - 1; }
     void Store(int nOffset, std::span<const std::uint8_t> bytes);
 

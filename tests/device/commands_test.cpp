@@ -51,6 +51,25 @@ TEST(DeviceCommands, ToneGenerator)
     ExpectSteps(OpenBench(Model::Q50s, 0x103), {{CMD_DEV_SELECT_RING, 3, 0, {STOP, MODE_EF, RING_1}}});
 }
 
+TEST(DeviceCommands, TheElevenRings)
+{
+    const std::pair<std::string, std::string> rings[] = {
+        {"FB 1D 00 0C FC 17 00 0C", "04"}, {"FC 17 00 05 FB 1D 00 05", "0A"},
+        {"FE 60 00 05 FD D5 00 05", "0A"}, {"FE 9B 00 05 FE 3A 00 05", "0A"},
+        {"FC 17 00 0A FB 1D 00 0A", "05"}, {"FE 60 00 0A FD D5 00 0A", "05"},
+        {"FE 9B 00 0A FE 3A 00 0A", "05"}, {"FC 17 00 19 FB 1D 00 19", "02"},
+        {"FE 60 00 19 FD D5 00 19", "02"}, {"FE 9B 00 19 FE 3A 00 19", "02"},
+        {"FC 17 00 0C FB 1D 00 0C", "04"},
+    };
+    OpenBench bench(Model::Q50s);
+    WPARAM nCode = 0;
+    for (const auto& [tones, repeats] : rings) {
+        EXPECT_THAT(bench.Send(CMD_DEV_SELECT_RING, nCode, 1),
+                    ElementsAre(STOP, MODE_FF, "02 0A 00 00 " + tones, "03 01 00 00 " + repeats));
+        nCode += 2;
+    }
+}
+
 TEST(DeviceCommands, Q50HHasAShortFormOfEach)
 {
     ExpectSteps(OpenBench(Model::Q50H),

@@ -52,6 +52,16 @@ TEST(DeviceEvents, EveryKeyOfEveryKeypad)
     }
 }
 
+TEST(DeviceEvents, K19HasASecondSendKeyOrOneWithoutAName)
+{
+    const auto eventsOf = [](std::uint16_t wFirmware, std::uint8_t nRaw) {
+        OpenBench bench(Model::K19, wFirmware);
+        return EventsOf(bench, {nRaw});
+    };
+    EXPECT_THAT(eventsOf(0x2FF, 0x25), ElementsAre(PressOf("SEND")));
+    EXPECT_THAT(eventsOf(0x330, 0x10), ElementsAre(Event{WM_DEVICE_FUNC_KEY, 0x98, 1}));
+}
+
 TEST(DeviceEvents, EachModelHasItsWayWithAReleaseTooMany)
 {
     const std::pair<Model, std::vector<Event>> cases[] = {

@@ -48,7 +48,7 @@ constexpr std::uint8_t STATUS_ON_HOOK = 0x10;
 
 // Milliseconds.
 constexpr double VERSION_TIMEOUT = 100;
-constexpr double SCREEN_ECHO_TIMEOUT = 30;
+constexpr int SCREEN_ECHO_TIMEOUT = 30;
 
 class Device_K19s : public PollingPhone {
 public:
@@ -68,7 +68,7 @@ private:
     void _BeforeDeviceClose() override
     {
         m_Screen.ShowFarewell();
-        m_Backlight.SetSteady(true);
+        m_Backlight.Switch(true);
     }
 
     LRESULT OnDeviceControl(unsigned nCommand, WPARAM p1, LPARAM p2) override
@@ -80,7 +80,10 @@ private:
         }
     }
 
-    bool PollStatus() override
+    bool _Pulsation() override { return GetKeyEvent() && GetForkEvent() && PollingPhone::_Pulsation(); }
+
+    // The fork is the hook. False without an answer.
+    bool GetForkEvent()
     {
         const Answer status = Query(USBTEL_OP_HOOK_STATUS);
         if (!status)

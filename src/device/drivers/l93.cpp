@@ -73,7 +73,10 @@ private:
             ReportDeviceMessage(WM_DEVICE_LINE_DIGIT, lineKey, action);
     }
 
-    bool PollStatus() override
+    bool _Pulsation() override { return GetKeyEvent() && GetFork_Ring_Event() && PollingPhone::_Pulsation(); }
+
+    // The telephone's hook and the line's ring. False without an answer.
+    bool GetFork_Ring_Event()
     {
         const Answer status = Query(USBTEL_OP_BOX_STATUS);
         if (!status)

@@ -7,11 +7,6 @@ constexpr int KEY_RING_SIZE = 32;
 
 }  // namespace
 
-bool PollingPhone::_Pulsation()
-{
-    return GetKeyEvent() && PollStatus() && VDevicePhone::_Pulsation();
-}
-
 bool PollingPhone::ReadKeyIndex(double dTimeout)
 {
     const Answer writeIndex = Query(USBTEL_OP_KEY_INDEX, dTimeout);

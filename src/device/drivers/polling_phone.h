@@ -10,17 +10,13 @@ class PollingPhone : public VDevicePhone {
 protected:
     using VDevicePhone::VDevicePhone;
 
-    bool _Pulsation() override;
-
-    // The rest of a poll, after the keys. False without an answer.
-    virtual bool PollStatus() { return true; }
-
     // Skips the keys that were pressed before the open. False without an answer.
     bool ReadKeyIndex(double dTimeout);
 
-private:
+    // Reports the next key, if there is one. False without an answer.
     bool GetKeyEvent();
 
+private:
     std::uint8_t m_nKeyIndex = 0;
     std::uint8_t m_nLastKey = RAW_KEY_NONE;
 };

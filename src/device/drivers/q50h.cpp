@@ -22,7 +22,7 @@ constexpr KeyMapEntry J74H_KEYS[] = {{0x04, KEY_RING}, {0x13, KEY_MUTE}};
 
 // Milliseconds.
 constexpr unsigned REWRITE_PERIOD = 2000;  // nothing confirms a screen packet, so all are sent again
-constexpr double Q50H_SCREEN_SPACING = 15;
+constexpr int Q50H_SCREEN_SPACING = 15;
 
 constexpr std::uint8_t ID_LENGTH = 4;
 constexpr std::uint16_t ID_ADDRESS = 2;
@@ -35,8 +35,8 @@ public:
 private:
     static constexpr DeviceTraits TRAITS{
         .szName = PHONE_NAME,
-        .nSendSize = USBTEL_COMM_T::SHORT_SIZE,
-        .nReceiveSize = USBTEL_COMM_T::SHORT_SIZE,
+        .nSendSize = USBTEL_COMM_T8::SIZE,
+        .nReceiveSize = USBTEL_COMM_T8::SIZE,
         .firmware = FIRMWARE,
         .untracedOpcodes = UNTRACED_OPCODES,
         .audio = AUDIO_UNITS,

@@ -30,7 +30,7 @@ constexpr KeyMapEntry FUNCTION_KEYS[] = {
 
 // Milliseconds.
 constexpr double ID_TIMEOUT = 100;
-constexpr double SCREEN_ECHO_TIMEOUT = 30;
+constexpr int SCREEN_ECHO_TIMEOUT = 30;
 
 constexpr std::uint8_t ID_BYTES_ASKED = 11;
 constexpr int ID_BYTES_USED = 10;
@@ -63,6 +63,8 @@ private:
     }
 
     void _BeforeDeviceClose() override { m_Screen.ShowFarewell(); }
+
+    bool _Pulsation() override { return GetKeyEvent() && PollingPhone::_Pulsation(); }
 
     _LCDScreen m_Screen{*this};
     _Beeper m_Beeper{*this};

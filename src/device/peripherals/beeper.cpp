@@ -25,6 +25,30 @@ constexpr std::uint8_t TONE_DATA_LENGTH = 10;
 constexpr unsigned COUNTER_CLOCK = 1000000;
 constexpr double SHORT_COUNTER_CLOCK = 23437.5;
 
+// Two tones in turn, so many times. Hz and ms.
+struct RingEntry {
+    std::uint8_t nRepeat;
+    std::uint16_t wFreq1;
+    std::uint16_t wTime1;
+    std::uint16_t wFreq2;
+    std::uint16_t wTime2;
+};
+
+// Each lasts about a second.
+constexpr RingEntry RINGS[] = {
+    {4, 800, 120, 1000, 120},   //
+    {10, 1000, 50, 800, 50},    //
+    {10, 2409, 50, 1805, 50},   //
+    {10, 2808, 50, 2207, 50},   //
+    {5, 1000, 100, 800, 100},   //
+    {5, 2409, 100, 1805, 100},  //
+    {5, 2808, 100, 2207, 100},  //
+    {2, 1000, 250, 800, 250},   //
+    {2, 2409, 250, 1805, 250},  //
+    {2, 2808, 250, 2207, 250},  //
+    {4, 1000, 120, 800, 120},
+};
+
 // The 16-bit counter runs up to its overflow, the 8-bit one of the short packets down to zero.
 unsigned ReloadValue(std::uint16_t wFrequency, bool bShort)
 {
@@ -47,21 +71,6 @@ std::uint16_t HighWord(WPARAM param)
 
 }  // namespace
 
-// Each lasts about a second.
-constexpr _Beeper::RingEntry _Beeper::RINGS[] = {
-    {4, {800, 120}, {1000, 120}},   //
-    {10, {1000, 50}, {800, 50}},    //
-    {10, {2409, 50}, {1805, 50}},   //
-    {10, {2808, 50}, {2207, 50}},   //
-    {5, {1000, 100}, {800, 100}},   //
-    {5, {2409, 100}, {1805, 100}},  //
-    {5, {2808, 100}, {2207, 100}},  //
-    {2, {1000, 250}, {800, 250}},   //
-    {2, {2409, 250}, {1805, 250}},  //
-    {2, {2808, 250}, {2207, 250}},  //
-    {4, {1000, 120}, {800, 120}},
-};
-
 bool _Beeper::OnDeviceControl(unsigned nCommand, WPARAM p1, LPARAM p2)
 {
     switch (nCommand) {
@@ -77,7 +86,7 @@ bool _Beeper::OnDeviceControl(unsigned nCommand, WPARAM p1, LPARAM p2)
 
 bool _Beeper::OnTimer(unsigned nID)
 {
-    if (!m_RingTimer.Is(nID))
+    if (!m_nRingTimer.Is(nID))
         return false;
     PlayRing();
     return true;
@@ -93,9 +102,9 @@ void _Beeper::Ring(unsigned nPeriod)
 {
     if (nPeriod != 0) {
         PlayRing();
-        m_RingTimer.Start(nPeriod);
+        m_nRingTimer.Start(nPeriod);
     } else {
-        m_RingTimer.Stop();
+        m_nRingTimer.Stop();
         StopSound();
     }
 }
@@ -115,9 +124,13 @@ void _Beeper::SelectRing(unsigned nCode, bool bPlay)
 void _Beeper::LoadRing()
 {
     WriteMode(m_bModeFF);
-    if (std::exchange(m_nLoadedIndex, m_nRingIndex) != m_nRingIndex)
+    if (std::exchange(m_nLoadedIndex, m_nRingIndex) != m_nRingIndex) {
         etlTrace("RingIndex = %d", m_nRingIndex);
-    WriteBeepData(RINGS[m_nRingIndex].first, RINGS[m_nRingIndex].second);
+        const RingEntry& ring = RINGS[m_nRingIndex];
+        PushFreData(0, ring.wFreq1, ring.wTime1);
+        PushFreData(1, ring.wFreq2, ring.wTime2);
+    }
+    WriteBeepData();
 }
 
 void _Beeper::PlayRing()
@@ -132,8 +145,12 @@ void _Beeper::LaunchBeep(std::uint16_t wFrequency, std::int16_t nTime, std::uint
 {
     m_nLoadedIndex = NO_RING;
     WriteMode(nTime > 0);
-    WriteBeepData({wFrequency, static_cast<std::uint16_t>(std::abs(nTime))},
-                  wCount > 1 ? Tone{FREQUENCY_PAUSE, wPause} : Tone{FREQUENCY_END, 0});
+    PushFreData(0, wFrequency, static_cast<std::uint16_t>(std::abs(nTime)));
+    if (wCount > 1)
+        PushFreData(1, FREQUENCY_PAUSE, wPause);
+    else
+        PushFreData(1, FREQUENCY_END, 0);
+    WriteBeepData();
     m_Host.PhoneInOneByteCommand(USBTEL_OP_RING, LowByte(wCount));
 }
 
@@ -154,13 +171,18 @@ void _Beeper::WriteMode(bool bModeFF)
     m_Host.PhoneInOneByteCommand(USBTEL_OP_RING_MODE, bModeFF ? FIRST_MODE : SECOND_MODE);
 }
 
-void _Beeper::WriteBeepData(Tone first, Tone second)
+void _Beeper::PushFreData(int nSlot, std::uint16_t wFrequency, std::uint16_t wTime)
+{
+    const bool bShort = m_Host.NewPacket(USBTEL_OP_TONE_DATA, 0, 0).IsShort();
+    m_ToneData[nSlot] = {ReloadValue(wFrequency, bShort), wTime / TIME_UNIT};
+}
+
+// The terminator is the zeros that fill the packet.
+void _Beeper::WriteBeepData()
 {
     USBTEL_COMM_T command = m_Host.NewPacket(USBTEL_OP_TONE_DATA, TONE_DATA_LENGTH, 0);
-    const unsigned nReload1 = ReloadValue(first.wFrequency, command.IsShort());
-    const unsigned nReload2 = ReloadValue(second.wFrequency, command.IsShort());
-    const unsigned nTime1 = first.wTime / TIME_UNIT;
-    const unsigned nTime2 = second.wTime / TIME_UNIT;
+    const auto [nReload1, nTime1] = m_ToneData[0];
+    const auto [nReload2, nTime2] = m_ToneData[1];
     if (command.IsShort())
         command.SetBody(std::array{LowByte(nReload1), LowByte(nTime1), LowByte(nReload2), LowByte(nTime2)});
     else

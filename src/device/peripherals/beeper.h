@@ -28,31 +28,27 @@ protected:
     void StopSound();
 
 private:
-    struct Tone {
-        std::uint16_t wFrequency = 0;  // Hz
-        std::uint16_t wTime = 0;       // ms
-    };
-    struct RingEntry {
-        std::uint8_t nRepeat;
-        Tone first;
-        Tone second;
+    struct ToneSlot {
+        unsigned nReload = 0;
+        unsigned nDuration = 0;
     };
 
-    static const RingEntry RINGS[];
     static constexpr int NO_RING = -1;
 
     void LoadRing();
     void PlayRing();
     void LaunchBeep(std::uint16_t wFrequency, std::int16_t nTime, std::uint16_t wCount, std::uint16_t wPause);
     void WriteMode(bool bModeFF);
-    void WriteBeepData(Tone first, Tone second);
+    void PushFreData(int nSlot, std::uint16_t wFrequency, std::uint16_t wTime);  // Hz, ms
+    void WriteBeepData();
 
+    std::array<ToneSlot, 2> m_ToneData{};
     int m_nRingIndex = 0;
-    int m_nLoadedIndex = NO_RING;
+    int m_nLoadedIndex = NO_RING;  // the ring that m_ToneData holds
     bool m_bModeFF = true;
     bool m_bDoubleRingCodes = false;
     bool m_bRingStarted = false;  // and not stopped since
-    PeripheralTimer m_RingTimer{m_Host};
+    PeripheralTimer m_nRingTimer{m_Host};
 };
 
 // For a handset that stores its own rings: the ring code is the index of one, and the handset repeats it

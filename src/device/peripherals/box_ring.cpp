@@ -13,13 +13,13 @@ bool _BoxRing::OnDeviceControl(unsigned nCommand, WPARAM p1, LPARAM p2)
 
 bool _BoxRing::OnTimer(unsigned nID)
 {
-    if (m_OnTimer.Is(nID)) {
-        m_OnTimer.Stop();
+    if (m_nOnTimer.Is(nID)) {
+        m_nOnTimer.Stop();
         BeginPhase(false);
         return true;
     }
-    if (m_OffTimer.Is(nID)) {
-        m_OffTimer.Stop();
+    if (m_nOffTimer.Is(nID)) {
+        m_nOffTimer.Stop();
         BeginPhase(true);
         return true;
     }
@@ -35,8 +35,8 @@ void _BoxRing::Silence()
 void _BoxRing::SetCadence(unsigned nOnTime, unsigned nOffTime)
 {
     SwitchRelay(false);
-    m_OnTimer.Stop();
-    m_OffTimer.Stop();
+    m_nOnTimer.Stop();
+    m_nOffTimer.Stop();
     m_nOnTime = nOnTime;
     m_nOffTime = nOffTime;
     if (nOnTime != 0 && nOffTime != 0)
@@ -47,9 +47,9 @@ void _BoxRing::BeginPhase(bool bRinging)
 {
     SwitchRelay(bRinging);
     if (bRinging)
-        m_OnTimer.Start(m_nOnTime);
+        m_nOnTimer.Start(m_nOnTime);
     else
-        m_OffTimer.Start(m_nOffTime);
+        m_nOffTimer.Start(m_nOffTime);
 }
 
 void _BoxRing::SwitchRelay(bool bOn)

@@ -18,8 +18,8 @@ private:
     void BeginPhase(bool bRinging);
     void SwitchRelay(bool bOn);
 
-    PeripheralTimer m_OnTimer{m_Host};   // ends a ringing phase
-    PeripheralTimer m_OffTimer{m_Host};  // ends a silent one
+    PeripheralTimer m_nOnTimer{m_Host};   // ends a ringing phase
+    PeripheralTimer m_nOffTimer{m_Host};  // ends a silent one
     unsigned m_nOnTime = 0;
     unsigned m_nOffTime = 0;
     bool m_bRelayOn = false;

@@ -17,6 +17,12 @@ constexpr unsigned MINUTE = 60 * SECOND;
 
 constexpr int TM_BASE_YEAR = 1900;
 
+// Only good for differences.
+std::uint32_t WrappingNow()
+{
+    return static_cast<std::uint32_t>(std::llround(etlNow()));
+}
+
 // Colon and cursor show in the second half of each second.
 bool IsBlinkOn(unsigned nTime)
 {
@@ -49,23 +55,23 @@ bool _LCDScreen::OnDeviceControl(unsigned nCommand, WPARAM p1, LPARAM p2)
 
 bool _LCDScreen::OnTimer(unsigned nID)
 {
-    if (m_RefreshTimer.Is(nID)) {
+    if (m_nRefreshTimer.Is(nID)) {
         RefreshLCD(false);
         return true;
     }
-    if (!m_WriteTimer.Is(nID))
+    if (!m_nWriteTimer.Is(nID))
         return false;
     // After a failure the rest waits for the next change of the image.
-    if (m_Transfer.WriteOnePacket(m_dPacketWait))
-        m_WriteTimer.Start(NEXT_PACKET_DELAY);
+    if (m_Transfer.WriteOnePacket(m_nPacketWait))
+        m_nWriteTimer.Start(NEXT_PACKET_DELAY);
     else
-        m_WriteTimer.Stop();
+        m_nWriteTimer.Stop();
     return true;
 }
 
-void _LCDScreen::Clear(double dPacketWait)
+void _LCDScreen::Clear(int nPacketWait)
 {
-    m_dPacketWait = dPacketWait;
+    m_nPacketWait = nPacketWait;
     m_pDesc->Content() = {};
     RawDrawLCD(true);
 }
@@ -86,8 +92,8 @@ void _LCDScreen::SetIcons(unsigned nIcons)
 
 void _LCDScreen::PaintLCDType(LCD_TYPE nType, LPARAM data)
 {
-    m_RefreshTimer.Stop();
-    m_dStartTime = etlNow();
+    m_nRefreshTimer.Stop();
+    m_dwStartTime = WrappingNow();
     m_nType = nType;
     m_pDesc->Content() = {.nIcons = m_nIcons};
 
@@ -95,12 +101,12 @@ void _LCDScreen::PaintLCDType(LCD_TYPE nType, LPARAM data)
     case LCD_TYPE_TEXT_RIGHT: m_pDesc->SetMainText(TextIn(data), TextAlign::Right); break;
     case LCD_TYPE_TEXT_LEFT: m_pDesc->SetMainText(TextIn(data), TextAlign::Left); break;
     case LCD_TYPE_TEXT_CENTER: m_pDesc->SetMainText(TextIn(data), TextAlign::Center); break;
-    case LCD_TYPE_TALK_TIME: m_dStartTime -= static_cast<std::uint32_t>(data); break;
+    case LCD_TYPE_TALK_TIME: m_dwStartTime -= static_cast<std::uint32_t>(data); break;
     case LCD_TYPE_FORMAT: m_pDesc->TextScanf(TextIn(data)); break;
     default: break;
     }
     if (nType != LCD_TYPE_FORMAT)
-        m_RefreshTimer.Start(REFRESH_PERIOD);
+        m_nRefreshTimer.Start(REFRESH_PERIOD);
     RefreshLCD(false);
 }
 
@@ -123,7 +129,7 @@ void _LCDScreen::UpdateClock(const LocalTime& now)
 
 void _LCDScreen::UpdateMainText(const LocalTime& now)
 {
-    const auto nElapsed = static_cast<std::uint32_t>(std::llround(etlNow() - m_dStartTime));
+    const std::uint32_t nElapsed = WrappingNow() - m_dwStartTime;
     const LcdLayout& layout = m_pDesc->Layout();
     const int nStep = static_cast<int>(nElapsed / ARROW_STEP % layout.nTextWidth);
 
@@ -159,9 +165,9 @@ void _LCDScreen::RawDrawLCD(bool bForce)
     if (!m_Transfer.Update(m_pDesc->BuildToBuffer().Bytes(), bForce))
         return;
     if (bForce)
-        m_Transfer.WriteAll(m_dPacketWait);
+        m_Transfer.WriteAll(m_nPacketWait);
     else
-        m_WriteTimer.Start(FIRST_PACKET_DELAY);
+        m_nWriteTimer.Start(FIRST_PACKET_DELAY);
 }
 
 }  // namespace velbrin

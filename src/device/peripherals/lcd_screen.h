@@ -18,8 +18,8 @@ public:
     // Before the first draw. Without it the glass is a _LCDDesc.
     void UseIconGlass() { m_pDesc = std::make_unique<_LCDDesc_X>(); }
 
-    // The first write, in full. dPacketWait goes with every packet from now on.
-    void Clear(double dPacketWait);
+    // The first write, in full. nPacketWait goes with every packet from now on.
+    void Clear(int nPacketWait);
 
     // Writes, in full, what the handset shows while no program drives it.
     void ShowFarewell();
@@ -28,7 +28,7 @@ public:
     void RefreshLCD(bool bForce);
 
 private:
-    static constexpr double DEFAULT_PACKET_WAIT = 10;
+    static constexpr int DEFAULT_PACKET_WAIT = 10;
 
     void SetIcons(unsigned nIcons);
     void PaintLCDType(LCD_TYPE nType, LPARAM data);
@@ -39,12 +39,12 @@ private:
 
     std::unique_ptr<LcdDescription> m_pDesc = std::make_unique<_LCDDesc>();
     LCD_TYPE m_nType = LCD_TYPE_CLOCK;
-    double m_dStartTime = 0;  // of the paint, or of the talk
-    unsigned m_nIcons = 0;    // outlast a draw
-    double m_dPacketWait = DEFAULT_PACKET_WAIT;
+    std::uint32_t m_dwStartTime = 0;  // of the paint, or of the talk
+    unsigned m_nIcons = 0;            // outlast a draw
+    int m_nPacketWait = DEFAULT_PACKET_WAIT;
     ImageTransfer m_Transfer;
-    PeripheralTimer m_RefreshTimer{m_Host};
-    PeripheralTimer m_WriteTimer{m_Host};
+    PeripheralTimer m_nRefreshTimer{m_Host};
+    PeripheralTimer m_nWriteTimer{m_Host};
 };
 
 }  // namespace velbrin

@@ -14,14 +14,14 @@ bool _LEDControl::OnDeviceControl(unsigned nCommand, WPARAM p1, LPARAM p2)
 
 bool _LEDControl::OnTimer(unsigned nID)
 {
-    if (m_OnceTimer.Is(nID)) {
+    if (m_nOnceTimer.Is(nID)) {
         Switch(!m_bOn);
-        m_OnceTimer.Stop();
+        m_nOnceTimer.Stop();
         return true;
     }
-    if (m_BlinkTimer.Is(nID)) {
+    if (m_nBlinkTimer.Is(nID)) {
         Switch(!m_bOn);
-        m_BlinkTimer.Start(m_bOn ? m_nOnTime : m_nOffTime);
+        m_nBlinkTimer.Start(m_bOn ? m_nOnTime : m_nOffTime);
         return true;
     }
     return false;
@@ -29,15 +29,15 @@ bool _LEDControl::OnTimer(unsigned nID)
 
 void _LEDControl::SetSteady(bool bOn)
 {
-    m_BlinkTimer.Stop();
-    m_OnceTimer.Stop();
+    m_nBlinkTimer.Stop();
+    m_nOnceTimer.Stop();
     Switch(bOn);
 }
 
 void _LEDControl::SetTimed(bool bOn, unsigned nTime)
 {
-    m_BlinkTimer.Stop();
-    m_OnceTimer.Start(nTime);
+    m_nBlinkTimer.Stop();
+    m_nOnceTimer.Start(nTime);
     Switch(bOn);
 }
 
@@ -45,8 +45,8 @@ void _LEDControl::Blink(unsigned nOnTime, unsigned nOffTime)
 {
     m_nOnTime = nOnTime;
     m_nOffTime = nOffTime;
-    m_OnceTimer.Stop();
-    m_BlinkTimer.Start(m_nOnTime);
+    m_nOnceTimer.Stop();
+    m_nBlinkTimer.Start(m_nOnTime);
     Switch(true);
 }
 

@@ -16,13 +16,14 @@ public:
     void SetTimed(bool bOn, unsigned nTime);
     void Blink(unsigned nOnTime, unsigned nOffTime);
 
-private:
+    // Leaves the timers as they are.
     void Switch(bool bOn);
 
+private:
     const std::uint8_t m_nOpcode;
     bool m_bOn = false;
-    PeripheralTimer m_OnceTimer{m_Host};
-    PeripheralTimer m_BlinkTimer{m_Host};
+    PeripheralTimer m_nOnceTimer{m_Host};
+    PeripheralTimer m_nBlinkTimer{m_Host};
     unsigned m_nOnTime = 0;
     unsigned m_nOffTime = 0;
 };
