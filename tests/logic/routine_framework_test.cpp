@@ -176,5 +176,19 @@ TEST_F(Routines, AReleaseThatOvertakesARepeatedPressEndsTheRepeat)
     EXPECT_THAT(Events(), ElementsAre("home key", "home key"));
 }
 
+// The screen is not told of a digit's release, nor of one that comes while another screen has the focus.
+TEST_F(Routines, AKeyThatGoesDownAfterAnUnheardReleaseDoesNotInheritTheRepeat)
+{
+    for (const unsigned char key : {KEY_SEND, KEY_DOWN}) {
+        phone.PostMessage(WM_DEVICE_FUNC_KEY, KEY_UP, KEY_PRESSED);
+        phone.PostMessage(WM_DEVICE_DIGIT_KEY, '1', KEY_RELEASED);
+        etlSleep(900);
+        phone.PostMessage(WM_DEVICE_FUNC_KEY, key, KEY_PRESSED);
+        etlSleep(900);
+        phone.PostMessage(WM_DEVICE_FUNC_KEY, key, KEY_RELEASED);
+        EXPECT_THAT(Events(), ElementsAre("home key", "home key"));
+    }
+}
+
 }  // namespace
 }  // namespace velbrin::test

@@ -57,10 +57,12 @@ bool RoutinePhone::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LPARAM lPa
 // A handset reports the release of only the last key that went down, so any release means that none is held.
 void RoutinePhone::TrackHeldKey(unsigned uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (IsKeyEvent(uMsg) && lParam == KEY_RELEASED)
+    if (IsKeyEvent(uMsg) && lParam == KEY_RELEASED) {
         m_bFunctionKeyHeld = false;
-    else if (uMsg == WM_DEVICE_FUNC_KEY && !(wParam & KEY_FROM_ROUTINE))
+        ++m_nKeyReleases;
+    } else if (uMsg == WM_DEVICE_FUNC_KEY && !(wParam & KEY_FROM_ROUTINE)) {
         m_bFunctionKeyHeld = true;
+    }
 }
 
 void RoutinePhone::SendKey(unsigned char key)

@@ -37,6 +37,9 @@ public:
     // Whether the user has a finger on a function key. The two above do not count.
     bool IsFunctionKeyHeld() const { return m_bFunctionKeyHeld; }
 
+    // How many keys the user has let go so far, whichever routine had the focus.
+    unsigned KeyReleaseCount() const { return m_nKeyReleases; }
+
 protected:
     // The last step of _AfterPhoneOpen: puts the home routine in place and announces every live call.
     void OpenHome(std::unique_ptr<_Base_Routine> pHome);
@@ -73,6 +76,7 @@ private:
     PhoneHost& m_Host;
     VoipControl m_Voip;
     bool m_bFunctionKeyHeld = false;
+    unsigned m_nKeyReleases = 0;
 };
 
 }  // namespace velbrin

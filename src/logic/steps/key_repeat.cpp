@@ -19,14 +19,22 @@ KeyRepeat::KeyRepeat(_Base_Routine& screen, RoutinePhone& phone, unsigned nInter
 void KeyRepeat::OnPress(unsigned char key)
 {
     m_cRepeatKey = key;
-    if ((key == KEY_UP || key == KEY_DOWN) && !m_uRepeatTimer.IsRunning() && m_Phone.IsFunctionKeyHeld())
+    if ((key == KEY_UP || key == KEY_DOWN) && !IsStillHeld() && m_Phone.IsFunctionKeyHeld()) {
+        m_nReleasesAtStart = m_Phone.KeyReleaseCount();
         m_uRepeatTimer.Start(FIRST_REPEAT);
+    }
 }
 
-// The release goes to whichever screen has the focus, so this one may never hear of it.
+// The release goes to whichever screen has the focus, so this one may never hear of it, and the next key
+// may be down already.
+bool KeyRepeat::IsStillHeld() const
+{
+    return m_uRepeatTimer.IsRunning() && m_Phone.KeyReleaseCount() == m_nReleasesAtStart;
+}
+
 void KeyRepeat::OnTick()
 {
-    if (!m_Screen.IsCurrent() || !m_Phone.IsFunctionKeyHeld()) {
+    if (!m_Screen.IsCurrent() || !IsStillHeld()) {
         m_uRepeatTimer.Stop();
         return;
     }

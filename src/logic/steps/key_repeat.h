@@ -20,6 +20,7 @@ public:
     void OnRelease() { m_uRepeatTimer.Stop(); }
 
 private:
+    bool IsStillHeld() const;
     void OnTick();
 
     _Base_Routine& m_Screen;
@@ -27,6 +28,7 @@ private:
     unsigned m_nInterval;
     KeyAction m_nAction;
     unsigned char m_cRepeatKey = 0xFF;
+    unsigned m_nReleasesAtStart = 0;
     RoutineTimer m_uRepeatTimer;
 };
 
