@@ -151,7 +151,7 @@ int etlGetFileNamePos(const char* szPath)
 void etlPathAppend(char* szFolder, const char* szName)
 {
     const std::size_t nLastKept = std::string_view(szFolder).find_last_not_of(PATH_SEPARATORS);
-    char* pEnd = nLastKept == std::string_view::npos ? szFolder : szFolder + nLastKept + 1;
+    char* pEnd = szFolder + (nLastKept == std::string_view::npos ? strnlen(szFolder, 1) : nLastKept + 1);
     *pEnd++ = '/';
     szName += std::strspn(szName, PATH_SEPARATORS.data());
     std::memcpy(pEnd, szName, std::strlen(szName) + 1);

@@ -50,7 +50,8 @@ const Char* chStrtol(const Char* szText, long* pValue, int nBase);
 // The index of the last '/' or '\', 0 when there is none.
 int etlGetFileNamePos(const char* szPath);
 
-// Joins in place, with exactly one '/' between. szFolder has room for the result.
+// Joins in place, with one '/' for the separators between; the folder's first character always stays.
+// szFolder has room for the result.
 void etlPathAppend(char* szFolder, const char* szName);
 
 // The comparisons of everyday use.

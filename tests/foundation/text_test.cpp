@@ -60,6 +60,7 @@ TEST(Paths, AreJoinedWithExactlyOneSeparator)
                                                 {"dir///velbrin", "/file", "dir/file"},
                                                 {"a/b\\c", "file", "a/b/file"},
                                                 {"/velbrin", "file", "/file"},
+                                                {"\\/velbrin", "file", "\\/file"},
                                                 {"./%s/velbrin", "%n", "./%s/%n"}};
     for (const auto& [szProgram, szName, szPath] : cases) {
         uCAppModule module;
@@ -68,11 +69,27 @@ TEST(Paths, AreJoinedWithExactlyOneSeparator)
     }
 }
 
-TEST(Paths, ABareProgramNameStillFindsTheProgramsFolder)
+TEST(Paths, ABareProgramNameOrALinkStillFindsTheProgramsFolder)
 {
-    uCAppModule module;
-    module.SetProgramPath("foundation_test");
-    EXPECT_TRUE(std::filesystem::equivalent(module.GetPathOf("foundation_test").c_str(), "/proc/self/exe"));
+    for (const char* szProgram : {"foundation_test", "/proc/self/exe"}) {
+        uCAppModule module;
+        module.SetProgramPath(szProgram);
+        EXPECT_TRUE(
+            std::filesystem::equivalent(module.GetPathOf("foundation_test").c_str(), "/proc/self/exe"));
+    }
+}
+
+TEST(Trace, IsDiscardedUnlessTheEnvironmentAsksForIt)
+{
+    const auto traceWith = [](const char* szSetting) {
+        setenv("VELBRIN_TRACE", szSetting, 1);
+        _TraceHelper.SetSink(nullptr);
+        _TraceHelper.SetSink(uCTraceHelper().Sink());
+        etlTrace("hello");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(traceWith("1"), testing::ExitedWithCode(0), testing::Eq("hello\n"));
+    EXPECT_EXIT(traceWith("0"), testing::ExitedWithCode(0), testing::Eq(""));
 }
 
 TEST(Trace, ScopesAreIndentedByTheirOwnThreadsDepth)
