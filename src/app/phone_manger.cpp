@@ -28,7 +28,7 @@ bool PhoneManger::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LPARAM lPar
         return true;
     }
     if (uMsg == WM_TIMER && wParam == TIMER_PHONE_CONNECT) {
-        OnConnectTimer();
+        OnTimer();
         return true;
     }
     if (!m_pLogicPhone)
@@ -38,7 +38,7 @@ bool PhoneManger::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LPARAM lPar
     return m_pLogicPhone->ProcessWindowMessage(uMsg, wParam, lParam, lResult);
 }
 
-void PhoneManger::OnConnectTimer()
+void PhoneManger::OnTimer()
 {
     m_Window.KillTimer(TIMER_PHONE_CONNECT);
     etlTrace("Try Connecte Phone ...");

@@ -41,7 +41,7 @@ protected:
     void RefreshMICVolume();
 
 private:
-    void OnConnectTimer();
+    void OnTimer();
     bool TryConnectPhone();
     std::unique_ptr<LogicPhone> TryModel(const PhoneModel& model);
     void OnDeviceLose();

@@ -15,16 +15,17 @@ constexpr unsigned ATTACH_HELD_BACK = 20;
 bool SkypeManger::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LRESULT& lResult)
 {
     lResult = 0;
-    if (uMsg == WM_TIMER && wParam == TIMER_SKYPE_CONNECT) {
-        OnAttachRetry();
-        return true;
-    }
-    if (uMsg == WM_TIMER && wParam == TIMER_SKYPE_LOAD) {
-        OnLoaderTick();
-        return true;
-    }
-    return SkypeWindows::ProcessWindowMessage(uMsg, wParam) ||
+    return (uMsg == WM_TIMER && OnTimer(wParam)) || SkypeWindows::ProcessWindowMessage(uMsg, wParam) ||
            SkypeSocket::ProcessWindowMessage(uMsg, wParam, lResult);
+}
+
+bool SkypeManger::OnTimer(WPARAM nIDEvent)
+{
+    switch (nIDEvent) {
+    case TIMER_SKYPE_CONNECT: OnAttachRetry(); return true;
+    case TIMER_SKYPE_LOAD: OnLoaderTick(); return true;
+    default: return false;
+    }
 }
 
 void SkypeManger::StartAttaching()

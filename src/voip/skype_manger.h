@@ -35,6 +35,9 @@ private:
     enum class CallDetail { Complete, TimedOut, Gone };
     enum class Progress { NotStarted, Loading, Loaded };
 
+    // False for a timer of another part of the window.
+    bool OnTimer(WPARAM nIDEvent);
+
     // Attaching.
     void OnAttachRetry();
     bool _AfterSkypeConnect();

@@ -17,20 +17,28 @@ constexpr unsigned NOTIFY_IDLE = 500;
 
 bool SkypeSocket::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LRESULT& lResult)
 {
-    if (uMsg == WM_COPYDATA) {
-        OnCopyData(PointerIn<const char>(wParam));
-        lResult = 1;
-    } else if (uMsg == WM_TIMER && wParam == TIMER_SKYPE_PING) {
-        OnKeepAlive();
-    } else if (uMsg == WM_TIMER && wParam == TIMER_SKYPE_NOTIFY) {
-        m_Window.KillTimer(TIMER_SKYPE_NOTIFY);
-        const int nWaiting = OnSkypeNotify();
-        const unsigned nNext = nWaiting > 0 ? NOTIFY_SOON : NOTIFY_IDLE;
-        m_Window.SetTimer(TIMER_SKYPE_NOTIFY, nWaiting < 0 ? NOTIFY_HELD_BACK : nNext);
-    } else {
-        return false;
-    }
+    if (uMsg != WM_COPYDATA)
+        return uMsg == WM_TIMER && OnTimer(wParam);
+    OnCopyData(PointerIn<const char>(wParam));
+    lResult = 1;
     return true;
+}
+
+bool SkypeSocket::OnTimer(WPARAM nIDEvent)
+{
+    switch (nIDEvent) {
+    case TIMER_SKYPE_PING: OnKeepAlive(); return true;
+    case TIMER_SKYPE_NOTIFY: OnNotifyTick(); return true;
+    default: return false;
+    }
+}
+
+void SkypeSocket::OnNotifyTick()
+{
+    m_Window.KillTimer(TIMER_SKYPE_NOTIFY);
+    const int nWaiting = OnSkypeNotify();
+    const unsigned nNext = nWaiting > 0 ? NOTIFY_SOON : NOTIFY_IDLE;
+    m_Window.SetTimer(TIMER_SKYPE_NOTIFY, nWaiting < 0 ? NOTIFY_HELD_BACK : nNext);
 }
 
 bool SkypeSocket::ConnectSkypeSocket()

@@ -52,10 +52,12 @@ protected:
     void DropReceivedTexts();
 
 private:
+    bool OnTimer(WPARAM nIDEvent);
     void OnCopyData(const char* szText);
     bool CompleteCommand(const char* szText);
     void DropPendingCommands();
     void OnKeepAlive();
+    void OnNotifyTick();
 
     // Hands on the oldest text. Returns how many still wait, or -1 when a pending command holds them back.
     int OnSkypeNotify();
