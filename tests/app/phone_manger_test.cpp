@@ -99,5 +99,38 @@ TEST(Shutdown, QuitAndUnplugAtAnyDistanceFromEachOtherLeaveNothingBehind)
     }
 }
 
+TEST(Shutdown, IsPromptAndOrderlyAtEveryStageOfTheLinkAndOfACall)
+{
+    const std::pair<int, void (*)(sim::Rig&)> story[] = {
+        {4700, [](sim::Rig& rig) { rig.client.Incoming("alice"); }},  // the start-up queries follow
+        {8000, [](sim::Rig& rig) { rig.client.Accept(); }},
+        {8500, [](sim::Rig& rig) { rig.client.HangUp(); }},
+        {9000, [](sim::Rig& rig) { rig.client.SetSilent(true); }},  // the keep-alive fails
+        {11'500, [](sim::Rig& rig) { rig.handset.KeyDown("5"); }},
+        {11'700, [](sim::Rig& rig) { rig.handset.KeyDown("DOWN"); }},
+    };
+    for (int nQuitTime = 0; nQuitTime <= 13'000; nQuitTime += nQuitTime == 0 ? 4700 : 230) {
+        SCOPED_TRACE(nQuitTime);
+        sim::VirtualClock clock;
+        const sim::ScratchFolder folder;
+        sim::ClockRunLoop loop;
+        sim::Rig rig(loop, folder.Path(), sim::Model::Q50s);
+        rig.client.AddContact({"alice"});
+        rig.Start();
+        const double dStart = etlNow();
+        for (const auto& [nTime, act] : story) {
+            etlSleep(dStart + std::min(nTime, nQuitTime) - etlNow());
+            if (nTime <= nQuitTime)
+                act(rig);
+        }
+        etlSleep(dStart + nQuitTime - etlNow());
+        rig.Quit();
+        EXPECT_LT(etlNow() - dStart - nQuitTime, 3000);
+        EXPECT_EQ(rig.handset.State().nBeeps, 4);  // one for hello, three for goodbye
+        EXPECT_EQ(clock.ThreadCount(), 1);
+        EXPECT_EQ(rig.usb.OpenHandles(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace velbrin::test

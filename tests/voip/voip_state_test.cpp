@@ -198,6 +198,37 @@ TEST_F(Voip, AQueryThatTimesOutGoesToTheBackAndAReplyMayEndAtItsPrefix)
     EXPECT_STREQ(host.m_listAllContacts.back()->strShowName, "bob");
 }
 
+TEST_F(Voip, NotificationsWaitInOrderWhileACommandIsPending)
+{
+    Load();
+    client.Override("SEARCH CALLS", "");
+    for (const char* szText : {"CALLHISTORYCHANGED", "MUTE ON"})
+        client.Notify(szText);
+    etlSleep(500);
+    client.Notify("MUTE OFF");
+    etlSleep(400);
+    EXPECT_THAT(host.TakeEvents(), IsEmpty());
+    etlSleep(300);
+    EXPECT_THAT(host.TakeEvents(), ElementsAre("CALLHISTORYCHANGED", "MUTE ON", "MUTE OFF"));
+}
+
+TEST_F(Voip, ALiveCallSlowsTheLoaderDown)
+{
+    for (const char* szHandle : {"a", "b", "c"})
+        client.AddContact({szHandle});
+    client.AddCall({"a", "INCOMING_P2P", "INPROGRESS"});
+    client.AddCall({"a"});  // the newest, so it is loaded first
+    ASSERT_TRUE(WaitUntil([&] { return host.IsLoaded(); }));
+
+    // Each pause ends on the next tick of the request pump.
+    const auto pauseBefore = [&](const char* szCommand) {
+        const auto nIndex = std::find(commands.begin(), commands.end(), szCommand) - commands.begin();
+        return times.at(nIndex) - times.at(nIndex - 1);
+    };
+    EXPECT_EQ(pauseBefore("GET USER b BUDDYSTATUS"), 200);
+    EXPECT_EQ(pauseBefore("GET USER c BUDDYSTATUS"), 700);
+}
+
 TEST_F(Voip, ASilentClientIsLostWhileItsRecordsAreStillListedAndThenLoadedAgain)
 {
     client.AddCall({"alice"});
