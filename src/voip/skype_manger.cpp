@@ -55,8 +55,9 @@ void SkypeManger::OnAttachRetry()
 {
     Window().KillTimer(TIMER_SKYPE_CONNECT);
     // The client talks from the moment it accepts, so a query may be filling a record that the start-up
-    // sequence would free.
-    if (IsCommandPending())
+    // sequence would free. And behind a backlog of requests that sequence would time out, never to be
+    // retried.
+    if (IsCommandPending() || (g_bSkypeConnectOK && m_SkypeAPI.HasWaitingRequests()))
         Window().SetTimer(TIMER_SKYPE_CONNECT, ATTACH_HELD_BACK);
     else if (ConnectSkypeSocket())
         _AfterSkypeConnect();

@@ -255,6 +255,14 @@ TEST_F(Voip, ABacklogOfRequestsIsNotALostClient)
     EXPECT_EQ(commands.back(), "PING");
 }
 
+TEST_F(Voip, ABacklogOfRequestsDoesNotFailTheStartUp)
+{
+    etlSleep(4000);
+    for (int i = 0; i < 50; ++i)
+        Queue("FOCUS");
+    EXPECT_TRUE(WaitUntil([&] { return host.IsLoaded(); }));
+}
+
 TEST_F(Voip, ClosingTheWindowDuringTheKeepAliveIsNotALoss)
 {
     Load();
