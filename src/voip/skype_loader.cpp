@@ -4,7 +4,9 @@
 #include "voip/messages.h"
 #include "voip/skype_manger.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace velbrin {
 namespace {
@@ -13,13 +15,23 @@ namespace {
 constexpr unsigned LOAD_TICK = 120;
 constexpr unsigned LOAD_TICK_DURING_CALL = 600;
 
-// Hyphen, blank and parentheses, in ASCII and in their full-width GB2312 forms.
-constexpr const char* NUMBER_SEPARATORS = "- ()\xA1\xA1\xA3\xAD\xA3\xA8\xA3\xA9";
+// Hyphen, blank and parentheses, in ASCII and in their full-width forms, as whole UTF-8 characters: the
+// ideographic space U+3000, the full-width hyphen-minus U+FF0D and parentheses U+FF08 and U+FF09.
+constexpr std::string_view NUMBER_SEPARATORS[] = {
+    "-", " ", "(", ")", "\xE3\x80\x80", "\xEF\xBC\x8D", "\xEF\xBC\x88", "\xEF\xBC\x89"};
 
+// Every other byte stays, so that a number that was UTF-8 still is.
 void RemoveSeparators(_chTString<char>& strNumber)
 {
-    for (int nOffset = 0; (nOffset = strNumber.FindOneOf(NUMBER_SEPARATORS, nOffset)) >= 0;)
-        strNumber.DeleteWords(nOffset, 1);
+    for (int nOffset = 0; nOffset < strNumber.GetLength();) {
+        const std::string_view rest(strNumber.c_str() + nOffset);
+        const auto separator = std::find_if(std::begin(NUMBER_SEPARATORS), std::end(NUMBER_SEPARATORS),
+                                            [&](std::string_view text) { return rest.starts_with(text); });
+        if (separator == std::end(NUMBER_SEPARATORS))
+            ++nOffset;
+        else
+            strNumber.RemoveAt(nOffset, static_cast<int>(separator->size()));
+    }
 }
 
 // What follows the subject and its blank; empty when the reply ends before that.

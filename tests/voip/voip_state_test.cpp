@@ -115,6 +115,32 @@ TEST_F(Voip, ContactsAreSortedByShownNameAndFollowTheirNotifications)
     EXPECT_THAT(host.m_listOfflineContacts, IsEmpty());
 }
 
+TEST_F(Voip, NumbersLoseTheirSeparatorsAsWholeCharacters)
+{
+    // U+3000 is the ideographic space, U+FF08, U+FF09 and U+FF0D are the full-width parentheses and hyphen.
+    const struct {
+        const char* szGiven;
+        const char* szKept;
+    } numbers[] = {
+        {"+33 é 6", "+33é6"},
+        {"£-1©", "£1©"},
+        {"\uFF08030\uFF09\u300012\uFF0D34", "0301234"},
+        {"1\u2014 2\u3001 3", "1\u20142\u30013"},  // a dash and an ideographic comma stay
+    };
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        client.AddContact(
+            {.handle = "c" + std::to_string(i), .office = numbers[i].szGiven, .mobile = numbers[i].szGiven});
+    Load();
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        SCOPED_TRACE(numbers[i].szGiven);
+        const _ContactInfo* pContact =
+            host.m_listAllContacts.FindContactByHandle(("c" + std::to_string(i)).c_str());
+        ASSERT_NE(pContact, nullptr);
+        EXPECT_STREQ(pContact->strPhoneOffice, numbers[i].szKept);
+        EXPECT_STREQ(pContact->strPhoneMobile, numbers[i].szKept);
+    }
+}
+
 TEST_F(Voip, LoadedCallsAreFiledByStatusNewestFirst)
 {
     client.AddCall({"a", "INCOMING_P2P", "MISSED", false, 100});
