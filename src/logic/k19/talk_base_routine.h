@@ -20,7 +20,7 @@ protected:
     const _CallInfo& Call() const { return *CallData(); }
     void FocusNextCall() { m_Phone.RepointRootRoutine(RoutinePhone::Direction::Next, true); }
 
-    // A call that begins with the handset down is a hands-free call.
+    // A call that begins, or comes back to its screen, with the handset down is a hands-free call.
     void TakeAudio();
 
     // Ends the screen. Someone who still holds the handset after the last call gets the message.

@@ -16,7 +16,7 @@ void _DP_TalkRoutine::On_FocusEvent(bool bFocused)
 {
     if (!bFocused)
         return;
-    MatchSpeakerToHook();
+    TakeAudio();
     Redraw();
 }
 

@@ -125,6 +125,47 @@ TEST_F(K19, TheHookAndTheHandsFreeKeyMoveOrEndACall)
     }
 }
 
+TEST_F(K19, ACallThatAnErrorLeftOnTheSpeakerIsHandsFree)
+{
+    // After the error the handset is put down; then 'l' lifts, 'p' puts down, 'h' is the hands-free key.
+    const struct {
+        std::string_view moves;
+        bool bLive;
+        bool bSpeaker;
+    } stories[] = {
+        {"", true, true}, {"l", true, false}, {"lp", false, false}, {"h", false, false}, {"lhp", true, true}};
+    const auto finished = AllOf(StartsWith("SET CALL "), EndsWith(" STATUS FINISHED"));
+    Start();
+    for (const auto& [moves, bLive, bSpeaker] : stories) {
+        SCOPED_TRACE(moves);
+        Lift();
+        Type("5#");
+        Accept();
+        EXPECT_EQ(Focused(), TALK);
+        EXPECT_FALSE(State().bSpeaker);
+        Notify("ERROR 36");
+        EXPECT_TRUE(Shows("Not Online"));
+        PutDown();
+        EXPECT_EQ(Focused(), TALK);
+        EXPECT_TRUE(State().bSpeaker);
+        EXPECT_THAT(Commands(), ElementsAre("FOCUS", "CALL 5"));
+
+        for (const char move : moves)
+            move == 'h' ? Press(KEY_HANDFREE) : move == 'l' ? Lift() : PutDown();
+        EXPECT_EQ(State().bSpeaker, bSpeaker);
+        if (bLive) {
+            EXPECT_THAT(Commands(), IsEmpty());
+            client.HangUp();
+            Settle();
+            PutDown();
+            Commands();
+        } else {
+            EXPECT_THAT(Commands(), ElementsAre(finished, "HOOK ON", "MINIMIZE"));
+        }
+        ASSERT_EQ(Focused(), IDLE);
+    }
+}
+
 TEST_F(K19, ACallPlacedWithTheHandsetDownGoesOnTheSpeaker)
 {
     client.SetAutoRing(false);
