@@ -2,6 +2,7 @@
 #include "foundation/thread.h"
 #include "platform/run_loop.h"
 
+#include <cmath>
 #include <csignal>
 #include <numeric>
 
@@ -27,23 +28,37 @@ TEST(MainRunLoop, RunsTasksFromAnotherThreadInOrder)
     EXPECT_EQ(done, posted);
 }
 
-// A timer that counted from its last tick could never tick sooner than an interval after it. One that made
-// up for missed ticks would tick nine times in a row after the slow one.
+// The first tick takes most of a second, so nine grid points pass without a tick. A timer that made them up
+// would tick before the tenth, and one that counted from the end of its last tick would drift off the grid
+// by the time the first and then each further tick takes.
 TEST(MainRunLoop, TimerKeepsItsGridAndSkipsMissedTicks)
 {
+    constexpr double INTERVAL = 100;
+    constexpr double SLOW_TICK = 950;
+    constexpr double TICK = 40;
+    constexpr double LATENESS =
+        75;  // of a busy machine; drifting, the second tick after the slow one is 90 late
+    constexpr std::size_t TICKS = 6;
+
     const auto pLoop = CreateMainRunLoop();
     std::vector<double> ticks;
     const double dStart = etlNow();
-    pLoop->AddTimer(100, [&] {
+    pLoop->AddTimer(static_cast<unsigned>(INTERVAL), [&] {
         ticks.push_back(etlNow() - dStart);
-        const size_t nCount = ticks.size();
-        if (nCount == 100 || (nCount >= 4 && ticks[nCount - 1] - ticks[nCount - 2] < 99.5))
+        if (ticks.size() == TICKS)
             pLoop->Stop();
-        etlSleep(nCount == 1 ? 950 : 20);
+        etlSleep(ticks.size() == 1 ? SLOW_TICK : TICK);
     });
     pLoop->Run();
-    EXPECT_GE(ticks[3], 1199);
-    EXPECT_LT(ticks.size(), 100U);
+
+    ASSERT_EQ(ticks.size(), TICKS);
+    for (std::size_t i = 0; i < TICKS; ++i) {
+        SCOPED_TRACE(ticks[i]);
+        EXPECT_LT(std::fmod(ticks[i], INTERVAL), LATENESS);
+        if (i > 0) {
+            EXPECT_GE(ticks[i], 1000 + static_cast<double>(i - 1) * INTERVAL - 1);
+        }
+    }
 }
 
 TEST(MainRunLoop, QuitSignalsStopItOrCallBack)
