@@ -83,6 +83,14 @@ void PhoneTest::Tap(unsigned char key)
     Wait(KEY_TIME);
 }
 
+void PhoneTest::TapRaw(std::uint8_t nRaw)
+{
+    handset.RawKeyDown(nRaw);
+    Wait(KEY_TIME);
+    handset.KeyUp();
+    Wait(KEY_TIME);
+}
+
 void PhoneTest::Press(unsigned char key)
 {
     Tap(key);

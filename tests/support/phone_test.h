@@ -35,8 +35,10 @@ protected:
     // Waits until the program has nothing more to say to the client. That takes at least 300 ms.
     void Settle();
 
-    // Tap returns as soon as the handset has reported the key; the others settle.
+    // Tap and TapRaw return as soon as the handset has reported the key; the others settle. TapRaw sends the
+    // keypad's own byte, which may be in no key map of the model.
     void Tap(unsigned char key);
+    void TapRaw(std::uint8_t nRaw);
     void Press(unsigned char key);
     void Type(std::string_view digits);
     void Hold(unsigned char key, double dTime);

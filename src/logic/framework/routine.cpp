@@ -5,6 +5,19 @@
 #include "voip/messages.h"
 
 namespace velbrin {
+namespace {
+
+constexpr unsigned char FIRST_PRINTABLE = 0x20;
+constexpr unsigned char DEL = 0x7F;
+
+// A byte of the keypad that no key map knows comes through as a digit key. A control character among them
+// belongs neither in a number nor in a tone.
+constexpr bool IsControlCharacter(WPARAM key)
+{
+    return key < FIRST_PRINTABLE || key == DEL;
+}
+
+}  // namespace
 
 RoutineTimer::RoutineTimer(_Base_Routine& owner, std::function<void()> onTick, unsigned nFixedID)
     : m_Owner(owner), m_OnTick(std::move(onTick)), m_nFixedID(nFixedID)
@@ -86,6 +99,11 @@ bool _Base_Routine::ProcessWindowMessage(unsigned uMsg, WPARAM wParam, LPARAM lP
 void _Base_Routine::OnDeviceMessage(unsigned uMsg, WPARAM wParam, LPARAM lParam, int& bHandled)
 {
     const bool bPressed = lParam != KEY_RELEASED;
+    // No screen sees such a press, and untaken it sounds no key tone. Its release goes on like any other.
+    if (uMsg == WM_DEVICE_DIGIT_KEY && bPressed && IsControlCharacter(wParam)) {
+        bHandled = 0;
+        return;
+    }
     if (uMsg == WM_DEVICE_DIGIT_KEY && bPressed)
         On_DigitKeyPress(static_cast<char>(wParam), bHandled);
     else if (uMsg == WM_DEVICE_DIGIT_KEY)

@@ -181,6 +181,27 @@ TEST_P(DotPhones, AnOutgoingCallFromDiallingToHangingUp)
                             SetStatus(1, "INPROGRESS"), "SET MUTE OFF", SetStatus(1, "FINISHED")));
 }
 
+TEST_P(DotPhones, AControlCharacterFromTheKeypadIsNeitherDialledNorSent)
+{
+    Start("bDialPopupSkype = 0");
+    TapRaw(0x0B);
+    Settle();
+    EXPECT_TRUE(IsIdle());
+    Type("5");
+    TapRaw(0x1F);
+    Type("6");
+    TapRaw(0x7F);
+    Press(KEY_SEND);
+    client.Accept();
+    Settle();
+    EXPECT_THAT(Commands(), ElementsAre("CALL 56"));
+
+    for (const std::uint8_t nRaw : {0x0B, 0x7F, 0x7E})
+        TapRaw(nRaw);
+    Type("7");
+    EXPECT_THAT(Commands(), ElementsAre("SET CALL 1 DTMF ~", "SET CALL 1 DTMF 7"));
+}
+
 TEST_P(DotPhones, OnlyTheFirstCallRingsAndSwitchGoesRoundTheCalls)
 {
     Start();

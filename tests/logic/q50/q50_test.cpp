@@ -144,6 +144,42 @@ TEST_F(Q50, TheRepeatEndsWithTheFocusOrWithAnotherKeysRelease)
     EXPECT_TRUE(Shows("RING     0"));
 }
 
+// A byte of the keypad that no key map knows comes as a digit key; a control character is neither dialled
+// nor sent as a tone, and its release still ends a repeat.
+TEST_F(Q50, AControlCharacterFromTheKeypadIsNeitherDialledNorSent)
+{
+    Start();
+    Press(KEY_VOIP);
+    handset.KeyDown("DOWN");
+    Wait(100);
+    TapRaw(0x0B);
+    Settle();
+    Commands();
+    Wait(2000);
+    EXPECT_THAT(Commands(), IsEmpty());
+    Press(KEY_END);
+    Press(KEY_END);
+    Commands();
+
+    TapRaw(0x0B);
+    Settle();
+    EXPECT_EQ(Focused(), "_HP_IdleRoutine");
+    Type("5");
+    TapRaw(0x1F);
+    Type("6");
+    TapRaw(0x7F);
+    Settle();
+    EXPECT_TRUE(Shows("56"));
+    Press(KEY_SEND);
+    Accept();
+    EXPECT_THAT(Commands(), ElementsAre("FOCUS", "CALL 56"));
+
+    for (const std::uint8_t nRaw : {0x0B, 0x7F, 0x7E})
+        TapRaw(nRaw);
+    Type("7");
+    EXPECT_THAT(Commands(), ElementsAre("SET CALL 1 DTMF ~", "SET CALL 1 DTMF 7"));
+}
+
 TEST_F(Q50, AnOutgoingCallFromRoutingToItsEnd)
 {
     client.SetAutoRing(false);
