@@ -1,7 +1,8 @@
 // Makes the handsets' font file. A glyph comes from the first of these that has it:
 //
 //   SHEET        text art, each picture named after its character, as [U+0416]
-//   SMALL_FONT   only for Latin, Greek and Cyrillic, with their punctuation
+//   SMALL_FONT   only for Latin, Greek and Cyrillic, with their punctuation; a letter that neither has is
+//                shown as one of theirs (STAND_INS)
 //   LARGE_FONT   every other script
 #include "tools/pictures/text_art.h"
 
@@ -40,16 +41,73 @@ constexpr UnitRange INVISIBLE_UNITS[] = {
     {0x2028, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
 };
 
-// The small font lacks the Vietnamese vowels with a tone mark. Without the mark they still read as part of
-// their word, which a glyph twice as high does not.
-constexpr unsigned FIRST_TONED_VOWEL = 0x1EA0;
-constexpr std::u16string_view TONELESS_VOWELS = u"AaAaÂâÂâÂâÂâÂâĂăĂăĂăĂăĂăEeEeEeÊêÊêÊêÊêÊêIiIi"
-                                                u"OoOoÔôÔôÔôÔôÔôƠơƠơƠơƠơƠơUuUuƯưƯưƯưƯưƯưYyYyYyYy";
+// Letters that neither the sheet nor the small font has, shown as their base letter without the mark, or as
+// a letter that looks the same. They still read as part of their word, which a glyph twice as high does not.
+// A run gives the letters for the units from its first on; a unit that has a glyph of its own keeps it.
+struct StandIns {
+    unsigned nFirst;
+    std::u16string_view strLetters;
+};
 
-unsigned WithoutTone(unsigned nUnit)
+constexpr StandIns STAND_INS[] = {
+    {0x0226, u"AaEeOoOoOoOoYy"},  // with a dot above, a cedilla or two marks
+    {0x023C, u"¢"},
+    {0x0245, u"Λ"},
+    {0x02BA, u"″‘"},  // modifier letters that are marks
+    {0x02CA, u"´`"},
+    {0x02CD, u"_"},
+    {0x02EE, u"”"},
+    {0x0376, u"Ии"},  // Greek
+    {0x037B, u"ɔ"},
+    {0x037F, u"J"},
+    {0x03ED, u"б"},
+    {0x03F7, u"ÞþCM"},
+    {0x03FD, u"Ɔ"},
+    {0x0400, u"Е"},  // Cyrillic
+    {0x040D, u"И"},
+    {0x0450, u"е"},
+    {0x045D, u"и"},
+    {0x0461, u"ω"},
+    {0x0470, u"ΨψӨөVvVv"},
+    {0x047C, u"Ѡω"},
+    {0x04AA, u"Çç"},
+    {0x04C1, u"Жж"},
+    {0x04D0, u"АаАаÆæЕе"},
+    {0x04DA, u"ӘәЖжЗзƷʒ"},
+    {0x04E4, u"ИиОо"},
+    {0x04EA, u"ӨөЭэ"},
+    {0x04F0, u"УуУуЧч"},
+    {0x04F8, u"Ыы"},
+    {0x0501, u"d"},
+    {0x050C, u"Gɢ"},
+    {0x0510, u"Ɛɛ"},
+    {0x051A, u"QqWw"},
+    {0x1E00, u"AaBbBbBbCcDdDdDdDdDdEeEeEeEeEeFfGgHhHhHhHhHhIiIiKkKk"  // rarer accented Latin
+             u"KkLlLlLlLlMmMmMmNnNnNnNnOoOoOoOoPpPpRrRrRrRrSsSsSsSs"
+             u"SsTtTtTtTtUuUuUuUuUuVvVvWwWwWwWwWwXxXxYyZzZzZzhtwyaſ"},
+    {0x1E9F, u"δ"},
+    {0x1EA0, u"AaAaÂâÂâÂâÂâÂâĂăĂăĂăĂăĂăEeEeEeÊêÊêÊêÊêÊêIiIi"  // Vietnamese, without the tone mark
+             u"OoOoÔôÔôÔôÔôÔôƠơƠơƠơƠơƠơUuUuƯưƯưƯưƯưƯưYyYyYyYy"},
+    {0x2107, u"Ɛ"},  // letter-like signs
+    {0x210A, u"gHHHhħIIL"},
+    {0x2119, u"P"},
+    {0x211B, u"RR"},
+    {0x2128, u"Z"},
+    {0x212A, u"KÅBC"},
+    {0x212F, u"eEF"},
+    {0x2133, u"Mo"},
+    {0x2139, u"i"},
+    {0x213C, u"πγΓΠ"},
+    {0x2145, u"Ddeij"},
+};
+
+unsigned StandInFor(unsigned nUnit)
 {
-    const unsigned nIndex = nUnit - FIRST_TONED_VOWEL;
-    return nIndex < TONELESS_VOWELS.size() ? TONELESS_VOWELS[nIndex] : nUnit;
+    for (const auto& [nFirst, strLetters] : STAND_INS) {
+        if (nUnit >= nFirst && nUnit - nFirst < strLetters.size())
+            return strLetters[nUnit - nFirst];
+    }
+    return nUnit;
 }
 
 bool IsIn(std::span<const UnitRange> ranges, unsigned nUnit)
@@ -138,7 +196,9 @@ struct FontSources {
         if (IsIn(INVISIBLE_UNITS, nUnit))
             return {};
         if (IsIn(SMALL_UNITS, nUnit)) {
-            for (const unsigned nCandidate : {nUnit, WithoutTone(nUnit)}) {
+            for (const unsigned nCandidate : {nUnit, StandInFor(nUnit)}) {
+                if (const auto pEntry = drawn.find(NameOf(nCandidate)); pEntry != drawn.end())
+                    return pEntry->second;
                 if (const auto glyph = small.GlyphOf(nCandidate))
                     return WithGap(*glyph);
             }

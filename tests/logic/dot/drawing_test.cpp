@@ -6,6 +6,10 @@
 #include "sim/virtual_clock.h"
 #include "tests/support/dot_pictures.h"
 
+#include <iomanip>
+#include <sstream>
+
+#include <glib.h>
 #include <gmock/gmock.h>
 
 namespace velbrin::test {
@@ -185,6 +189,44 @@ TEST_F(Drawing, ADamagedRecordEndsTheFont)
     EXPECT_EQ(font.GlyphOf(0).Width(), 1);
     EXPECT_EQ(font.GlyphOf(1).Width(), 0);
     EXPECT_EQ(font.GlyphOf(2).Width(), 0);
+}
+
+// The font that the build makes.
+struct BuiltFont : testing::Test {
+    BuiltFont()
+    {
+        _Module.SetProgramPath(VELBRIN_BUNDLE_DIR "/velbrin");
+        EXPECT_TRUE(font._Initialize());
+    }
+
+    ByteFont font;
+};
+
+TEST_F(BuiltFont, NoLatinGreekOrCyrillicLetterIsHigherThanTheSmallFace)
+{
+    constexpr int SMALL_FACE_HEIGHT = 7;
+    const std::pair<unsigned, unsigned> ranges[] = {
+        {0x0041, 0x052F}, {0x1E00, 0x1FFF}, {0x2070, 0x214F}, {0xFB00, 0xFB06}};
+    std::ostringstream tooHigh;
+    for (const auto& [nFirst, nLast] : ranges) {
+        for (unsigned nUnit = nFirst; nUnit <= nLast; ++nUnit) {
+            if (g_unichar_isalpha(nUnit) && font.GlyphOf(nUnit).Height() > SMALL_FACE_HEIGHT)
+                tooHigh << " U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << nUnit;
+        }
+    }
+    EXPECT_EQ(tooHigh.str(), "");
+}
+
+TEST_F(BuiltFont, ALetterTheSmallFaceLacksLooksLikeItsBaseLetter)
+{
+    const std::pair<char16_t, char16_t> cases[] = {
+        {u'Ѐ', u'Е'}, {u'Ѝ', u'И'}, {u'ѐ', u'е'}, {u'ѝ', u'и'}, {u'Ӏ', u'I'},
+        {u'ӏ', u'l'}, {u'Ḍ', u'D'}, {u'ṩ', u's'}, {u'ℍ', u'H'}, {u'\u212B', u'Å'},
+    };
+    for (const auto& [letter, base] : cases) {
+        SCOPED_TRACE(static_cast<int>(letter));
+        EXPECT_EQ(ArtOf(font.GlyphOf(letter)), ArtOf(font.GlyphOf(base)));
+    }
 }
 
 TEST_F(Drawing, ATextLineIsAsWideAsItsGlyphsAndAsHighAsTheHighest)
