@@ -29,36 +29,41 @@ TEST(MainRunLoop, RunsTasksFromAnotherThreadInOrder)
 }
 
 // The first tick takes most of a second, so nine grid points pass without a tick. A timer that made them up
-// would tick before the tenth, and one that counted from the end of its last tick would drift off the grid
-// by the time the first and then each further tick takes.
+// would tick before the tenth. One that counted from the end of its last tick would never tick sooner than
+// an interval after it, and would drift off the grid.
 TEST(MainRunLoop, TimerKeepsItsGridAndSkipsMissedTicks)
 {
     constexpr double INTERVAL = 100;
     constexpr double SLOW_TICK = 950;
     constexpr double TICK = 40;
-    constexpr double LATENESS =
-        75;  // of a busy machine; drifting, the second tick after the slow one is 90 late
+    constexpr double LATENESS = 75;  // that a busy machine may add to a tick
     constexpr std::size_t TICKS = 6;
+    const double dFirstAfterSlow = std::ceil(SLOW_TICK / INTERVAL) * INTERVAL;
 
     const auto pLoop = CreateMainRunLoop();
-    std::vector<double> ticks;
+    std::vector<double> starts;
+    std::vector<double> ends;
     const double dStart = etlNow();
     pLoop->AddTimer(static_cast<unsigned>(INTERVAL), [&] {
-        ticks.push_back(etlNow() - dStart);
-        if (ticks.size() == TICKS)
+        starts.push_back(etlNow() - dStart);
+        if (starts.size() == TICKS)
             pLoop->Stop();
-        etlSleep(ticks.size() == 1 ? SLOW_TICK : TICK);
+        etlSleep(starts.size() == 1 ? SLOW_TICK : TICK);
+        ends.push_back(etlNow() - dStart);
     });
     pLoop->Run();
 
-    ASSERT_EQ(ticks.size(), TICKS);
+    ASSERT_EQ(starts.size(), TICKS);
+    double dShortestWait = INTERVAL;
     for (std::size_t i = 0; i < TICKS; ++i) {
-        SCOPED_TRACE(ticks[i]);
-        EXPECT_LT(std::fmod(ticks[i], INTERVAL), LATENESS);
-        if (i > 0) {
-            EXPECT_GE(ticks[i], 1000 + static_cast<double>(i - 1) * INTERVAL - 1);
-        }
+        SCOPED_TRACE(starts[i]);
+        EXPECT_LT(std::fmod(starts[i], INTERVAL), LATENESS);
+        if (i == 0)
+            continue;
+        EXPECT_GE(starts[i], dFirstAfterSlow + static_cast<double>(i - 1) * INTERVAL - 1);
+        dShortestWait = std::min(dShortestWait, starts[i] - ends[i - 1]);
     }
+    EXPECT_LT(dShortestWait, INTERVAL - 1);
 }
 
 TEST(MainRunLoop, QuitSignalsStopItOrCallBack)
