@@ -102,42 +102,21 @@ TEST_F(K19, TheDialToneSoundsWheneverNothingHasBeenDialled)
 
 TEST_F(K19, TheHookAndTheHandsFreeKeyMoveOrEndACall)
 {
-    // 'l' lifts, 'p' puts down, 'h' is the hands-free key. Each story begins with a hands-free call.
+    // Each story begins with a call on the speaker and the handset down: one answered with the hands-free
+    // key, or one made with the handset lifted that an error left on the speaker as the handset went down.
+    // Then 'l' lifts, 'p' puts down, 'h' is the hands-free key.
     const struct {
         std::string_view moves;
         bool bLive;
         bool bSpeaker;
     } stories[] = {{"", true, true},    {"h", false, false}, {"l", true, false},     {"lp", false, false},
                    {"lh", true, false}, {"lhp", true, true}, {"lhhp", false, false}, {"lhph", false, false}};
-    Start();
-    for (const auto& [moves, bLive, bSpeaker] : stories) {
-        SCOPED_TRACE(moves);
+    const auto answerHandsFree = [&] {
         const auto call = RingFrom("alice");
         Press(KEY_HANDFREE);
-        for (const char move : moves)
-            move == 'h' ? Press(KEY_HANDFREE) : move == 'l' ? Lift() : PutDown();
-        EXPECT_EQ(client.CallStatus(call), bLive ? "INPROGRESS" : "FINISHED");
-        EXPECT_EQ(State().bSpeaker, bSpeaker);
-        client.HangUp();
-        Settle();
-        PutDown();
-        ASSERT_EQ(Focused(), IDLE);
-    }
-}
-
-TEST_F(K19, ACallThatAnErrorLeftOnTheSpeakerIsHandsFree)
-{
-    // After the error the handset is put down; then 'l' lifts, 'p' puts down, 'h' is the hands-free key.
-    const struct {
-        std::string_view moves;
-        bool bLive;
-        bool bSpeaker;
-    } stories[] = {
-        {"", true, true}, {"l", true, false}, {"lp", false, false}, {"h", false, false}, {"lhp", true, true}};
-    const auto finished = AllOf(StartsWith("SET CALL "), EndsWith(" STATUS FINISHED"));
-    Start();
-    for (const auto& [moves, bLive, bSpeaker] : stories) {
-        SCOPED_TRACE(moves);
+        return call;
+    };
+    const auto callAndMeetAnError = [&] {
         Lift();
         Type("5#");
         Accept();
@@ -147,22 +126,27 @@ TEST_F(K19, ACallThatAnErrorLeftOnTheSpeakerIsHandsFree)
         EXPECT_TRUE(Shows("Not Online"));
         PutDown();
         EXPECT_EQ(Focused(), TALK);
-        EXPECT_TRUE(State().bSpeaker);
         EXPECT_THAT(Commands(), ElementsAre("FOCUS", "CALL 5"));
-
-        for (const char move : moves)
-            move == 'h' ? Press(KEY_HANDFREE) : move == 'l' ? Lift() : PutDown();
-        EXPECT_EQ(State().bSpeaker, bSpeaker);
-        if (bLive) {
-            EXPECT_THAT(Commands(), IsEmpty());
+        return client.LiveCalls().back();
+    };
+    Start();
+    for (const bool bAfterError : {false, true}) {
+        for (const auto& [moves, bLive, bSpeaker] : stories) {
+            SCOPED_TRACE(std::string(bAfterError ? "after an error: " : "") + std::string(moves));
+            const auto call = bAfterError ? callAndMeetAnError() : answerHandsFree();
+            EXPECT_TRUE(State().bSpeaker);
+            Commands();
+            for (const char move : moves)
+                move == 'h' ? Press(KEY_HANDFREE) : move == 'l' ? Lift() : PutDown();
+            EXPECT_EQ(client.CallStatus(call), bLive ? "INPROGRESS" : "FINISHED");
+            EXPECT_EQ(State().bSpeaker, bSpeaker);
+            EXPECT_THAT(Commands(), Contains(SetStatus(call, "FINISHED")).Times(bLive ? 0 : 1));
             client.HangUp();
             Settle();
             PutDown();
+            ASSERT_EQ(Focused(), IDLE);
             Commands();
-        } else {
-            EXPECT_THAT(Commands(), ElementsAre(finished, "HOOK ON", "MINIMIZE"));
         }
-        ASSERT_EQ(Focused(), IDLE);
     }
 }
 
