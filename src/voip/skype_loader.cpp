@@ -24,7 +24,8 @@ constexpr std::string_view NUMBER_SEPARATORS[] = {
 void RemoveSeparators(_chTString<char>& strNumber)
 {
     for (int nOffset = 0; nOffset < strNumber.GetLength();) {
-        const std::string_view rest(strNumber.c_str() + nOffset);
+        const std::string_view rest(strNumber.c_str() + nOffset,
+                                    static_cast<std::size_t>(strNumber.GetLength() - nOffset));
         const auto separator = std::find_if(std::begin(NUMBER_SEPARATORS), std::end(NUMBER_SEPARATORS),
                                             [&](std::string_view text) { return rest.starts_with(text); });
         if (separator == std::end(NUMBER_SEPARATORS))
