@@ -1,7 +1,10 @@
 #include "foundation/file_stdio.h"
 
+#include <cerrno>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velbrin {
@@ -50,6 +53,26 @@ bool chFileStdio::Open(const char* szFileName, unsigned nFlags)
 {
     m_pStream.reset(std::fopen(szFileName, ModeOf(nFlags).c_str()));
     return m_pStream != nullptr;
+}
+
+bool chFileStdio::OpenRegularToRead(const char* szFileName)
+{
+    m_pStream.reset();
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const int nFile = open(szFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (nFile < 0)
+        return false;
+    struct stat status {};
+    const bool bRegular = fstat(nFile, &status) == 0 && S_ISREG(status.st_mode);
+    const int nFlags = bRegular ? fcntl(nFile, F_GETFL) : -1;
+    if (nFlags >= 0 && fcntl(nFile, F_SETFL, nFlags & ~O_NONBLOCK) == 0)
+        m_pStream.reset(fdopen(nFile, "r"));
+    if (m_pStream)
+        return true;
+    const int nError = bRegular ? errno : EINVAL;
+    close(nFile);
+    errno = nError;
+    return false;
 }
 
 std::size_t chFileStdio::Read(void* pBuffer, std::size_t nSize)

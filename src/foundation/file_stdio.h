@@ -20,6 +20,11 @@ public:
     // On failure errno says why.
     bool Open(const char* szFileName, unsigned nFlags);
 
+    // For reading text from a file that anyone may have put there. Only a regular file, links followed, is
+    // opened; anything else (a named pipe, a device, a folder) is refused at once, with errno EINVAL, and is
+    // neither waited for nor read.
+    bool OpenRegularToRead(const char* szFileName);
+
     // Returns the number of bytes read.
     std::size_t Read(void* pBuffer, std::size_t nSize);
 

@@ -81,7 +81,7 @@ bool chIniFileBase::LoadFile(const char* szFileName)
     Clear();
 
     chFileStdio file;
-    if (!file.Open(m_strFileName, chFileStdio::MODE_TEXT)) {
+    if (!file.OpenRegularToRead(m_strFileName)) {
         m_bUnreadable = errno != ENOENT;
         return false;
     }

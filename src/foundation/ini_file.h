@@ -51,7 +51,8 @@ struct chIniSectionPaser {
 // One thread at a time uses an object; whoever shares the file keeps its writers apart.
 class chIniFileBase {
 public:
-    // False when the file cannot be read, which leaves the object empty.
+    // False when the file cannot be read, which leaves the object empty. Only a regular file is read: what
+    // else stands there (a named pipe, a device) counts as unreadable.
     bool LoadFile(const char* szFileName);
 
     // False on any failure, and for a file that exists but could not be read; the file is then as it was.

@@ -3,10 +3,16 @@
 #include "foundation/ini_file.h"
 #include "tests/desktop/desktop_session.h"
 
+#include <csignal>
+#include <set>
+
+#include <sys/stat.h>
+
 namespace velbrin::test {
 namespace {
 
 using namespace testing;
+namespace fs = std::filesystem;
 
 constexpr double LINE_LIMIT = 60'000;  // milliseconds
 
@@ -128,6 +134,50 @@ TEST_F(DesktopWindow, TheMenuDetachesAndAttaches)
     ChooseFromMenu('c');
     EXPECT_EQ(NextLine("client<"), "client< NAME Velbrin Carbon Applition");
     EXPECT_EQ(NextLine("client<"), "client< PING");  // so it was not the retry after a lost link
+}
+
+// Of the lines, those that the program has not printed, in any order, within the limit.
+std::set<std::string> Unseen(ChildProcess& program, std::set<std::string> lines)
+{
+    for (const double dDeadline = etlNow() + LINE_LIMIT; !lines.empty() && etlNow() < dDeadline;) {
+        const std::optional<std::string> line = program.ReadLine();
+        if (!line)
+            break;
+        lines.erase(*line);
+    }
+    return lines;
+}
+
+using SettingsThatAreNoFile = DesktopSession;
+
+// Nothing can be read from there, nor written: the program runs on the defaults and leaves the thing alone.
+TEST_F(SettingsThatAreNoFile, LeaveTheProgramOnTheDefaultsAndUntouched)
+{
+    const fs::path settings = home / "Custom.ini";
+    const struct {
+        const char* szWhat;
+        std::function<void()> make;
+        std::function<bool()> isStill;
+    } cases[] = {
+        {"named pipe", [&] { ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0); },
+         [&] { return fs::is_fifo(fs::symlink_status(settings)); }},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", settings); },
+         [&] { return fs::is_symlink(settings) && fs::read_symlink(settings) == "/dev/zero"; }},
+    };
+    for (const auto& [szWhat, make, isStill] : cases) {
+        SCOPED_TRACE(szWhat);
+        make();
+        ChildProcess simulator =
+            Start({VELBRIN_SIM, "Q50H", "--firmware", "1050", "--window", "--dir", home.Path()});
+        // The volumes of 50 and 100; the microphone's is read again at the next tick.
+        EXPECT_THAT(Unseen(simulator, {"speaker volume 256", "microphone volume 3840", "ready"}), IsEmpty());
+        AwaitWindow();
+
+        simulator.Signal(SIGTERM);
+        EXPECT_EQ(simulator.Wait(), 0);
+        EXPECT_TRUE(isStill());
+        fs::remove(settings);
+    }
 }
 
 }  // namespace

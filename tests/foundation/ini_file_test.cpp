@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velbrin::test {
@@ -12,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+
+constexpr unsigned HANG_LIMIT = 5;  // seconds; only a reader that waits, or reads on and on, takes that long
 
 struct IniFile : testing::Test {
     bool Write() const { return chIniFile<256>(path.c_str()).SetUINTValue("Audio", "MICVolume", 61); }
@@ -103,6 +106,37 @@ TEST_F(IniFile, AFailingWriteLosesNothing)
     EXPECT_EXIT(writeWithMode(fs::perms{0444}), testing::ExitedWithCode(0), "");
     EXPECT_EQ(folder.Read("Custom.ini"), content);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(IniFile, WhatIsNoRegularFileReadsAsMissingAndIsNeverReplaced)
+{
+    const auto isPipe = [&] { return fs::is_fifo(fs::symlink_status(path)); };
+    const auto isLinkToZero = [&] { return fs::is_symlink(path) && fs::read_symlink(path) == "/dev/zero"; };
+    const struct {
+        const char* szWhat;
+        std::function<void()> make;
+        std::function<bool()> isStill;
+    } cases[] = {
+        {"named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, isPipe},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }, isLinkToZero},
+    };
+    for (const auto& [szWhat, make, isStill] : cases) {
+        SCOPED_TRACE(szWhat);
+        make();
+        const auto loadAndWrite = [&] {
+            alarm(HANG_LIMIT);
+            chIniFile<256> file;
+            const bool bLoaded = file.LoadFile(path.c_str());
+            const unsigned nVolume = file.GetUINTValue("Audio", "MICVolume", 7);
+            std::fprintf(stderr, "loaded %d, volume %u, written %d", bLoaded, nVolume,
+                         file.SetUINTValue("Audio", "MICVolume", 61));
+            _exit(0);
+        };
+        EXPECT_EXIT(loadAndWrite(), testing::ExitedWithCode(0), "^loaded 0, volume 7, written 0$");
+        EXPECT_TRUE(isStill());
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+        fs::remove(path);
+    }
 }
 
 }  // namespace
