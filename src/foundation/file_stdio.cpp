@@ -1,6 +1,8 @@
 #include "foundation/file_stdio.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -13,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int MAX_LINKS = 40;
+
+constexpr std::string_view DRAFT_MARK = ".new";  // then the decimal id of the writing thread
 
 std::string ModeOf(unsigned nFlags)
 {
@@ -33,6 +37,40 @@ fs::path FollowLinks(fs::path path)
     for (int i = 0; i < MAX_LINKS && fs::is_symlink(path, error); ++i)
         path = path.parent_path() / fs::read_symlink(path, error);
     return path;
+}
+
+std::string DraftName(const fs::path& target, pid_t nWriter)
+{
+    return target.string() + std::string(DRAFT_MARK) + std::to_string(nWriter);
+}
+
+// A draft is its writer's for as long as that thread may live. The calling thread is writing none now.
+bool IsStaleDraft(const fs::path& target, const fs::directory_entry& entry)
+{
+    const std::string prefix = target.filename().string() + std::string(DRAFT_MARK);
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix))
+        return false;
+    const std::string_view id = std::string_view(name).substr(prefix.size());
+    pid_t nWriter = 0;
+    const auto [pEnd, error] = std::from_chars(id.data(), id.data() + id.size(), nWriter);
+    std::error_code statusError;
+    if (error != std::errc() || pEnd != id.data() + id.size() || nWriter <= 0 ||
+        std::to_string(nWriter) != id || !fs::is_regular_file(entry.symlink_status(statusError)))
+        return false;
+    return nWriter == gettid() || (kill(nWriter, 0) != 0 && errno == ESRCH);
+}
+
+// What writers left behind when they were killed between draft and rename.
+void RemoveStaleDrafts(const fs::path& target)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code removeError;
+        if (IsStaleDraft(target, *entry))
+            fs::remove(entry->path(), removeError);
+    }
 }
 
 bool WriteDraft(const fs::path& draft, const fs::file_status& old, std::string_view content)
@@ -113,7 +151,8 @@ bool etlReplaceFile(const char* szFileName, std::string_view content)
     if (fs::exists(old) && (!fs::is_regular_file(old) || access(target.c_str(), W_OK) != 0))
         return false;
 
-    const fs::path draft = target.string() + ".new" + std::to_string(gettid());
+    RemoveStaleDrafts(target);
+    const fs::path draft = DraftName(target, gettid());
     if (WriteDraft(draft, old, content) && std::rename(draft.c_str(), target.c_str()) == 0)
         return true;
     fs::remove(draft, error);

@@ -46,7 +46,9 @@ private:
 };
 
 // Gives a file new content in one step: whatever happens, it holds all of the old or all of the new.
-// The file keeps its mode, and a symbolic link keeps pointing at it.
+// The file keeps its mode, and a symbolic link keeps pointing at it. The content goes first into a draft
+// beside the file, "<name>.new<id of the writing thread>"; the drafts that writers left when they died are
+// removed on the way.
 bool etlReplaceFile(const char* szFileName, std::string_view content);
 
 }  // namespace velbrin

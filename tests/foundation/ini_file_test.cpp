@@ -1,11 +1,14 @@
 #include "foundation/ini_file.h"
 #include "sim/scratch_folder.h"
+#include "tests/support/test_thread.h"
 
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace velbrin::test {
@@ -18,6 +21,23 @@ constexpr unsigned HANG_LIMIT = 5;  // seconds; only a reader that waits, or rea
 
 struct IniFile : testing::Test {
     bool Write() const { return chIniFile<256>(path.c_str()).SetUINTValue("Audio", "MICVolume", 61); }
+
+    // A write that the system stops by killing its process halfway through the draft. Returns the id of
+    // the writer, which is gone by then.
+    pid_t KillAWriteHalfway() const
+    {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            prctl(PR_SET_DUMPABLE, 0);   // no core file
+            const rlimit limit{20, 20};  // bytes, fewer than the new content has
+            setrlimit(RLIMIT_FSIZE, &limit);
+            _exit(Write());
+        }
+        int nStatus = 0;
+        waitpid(writer, &nStatus, 0);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGXFSZ) << nStatus;
+        return writer;
+    }
 
     // For a child process, which this leaves with no more rights than an ordinary user has.
     void DropRights() const
@@ -137,6 +157,40 @@ TEST_F(IniFile, WhatIsNoRegularFileReadsAsMissingAndIsNeverReplaced)
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
         fs::remove(path);
     }
+}
+
+TEST_F(IniFile, AWriteRemovesTheDraftsOfKilledWritesAndNothingThatOnlyLooksLikeOne)
+{
+    folder.Write("Custom.ini", "[Audio]\nMICVolume = 5\n");
+    const std::string killed = std::to_string(KillAWriteHalfway());
+    TestThread otherThread;
+    pid_t nOther = 0;
+    otherThread.Do([&] { nOther = gettid(); });
+    const std::string other = std::to_string(nOther);
+
+    const std::string kept[] = {
+        "Custom.ini.new" + other,  // a live writer of this process
+        "Custom.ini.new1",         // of another one
+        "Custom.ini.new",
+        "Custom.ini.new0" + killed,
+        "Custom.ini.new+" + killed,
+        "Custom.ini.new" + killed + "x",
+        "Custom.ini.new" + killed + ".old",
+        "Custom.ini.old" + killed,
+        "custom.ini.new" + killed,
+        "My Custom.ini.new" + killed,
+        "Other.ini.new" + killed,
+    };
+    const std::string draft = "Custom.ini.new" + killed;
+    ASSERT_TRUE(fs::exists(folder / draft));
+    for (const std::string& name : kept)
+        folder.Write(name, "mine");
+
+    EXPECT_TRUE(Write());
+    EXPECT_EQ(folder.Read("Custom.ini"), "[Audio]\nMICVolume = 61\n");
+    EXPECT_FALSE(fs::exists(folder / draft));
+    for (const std::string& name : kept)
+        EXPECT_EQ(folder.Read(name), "mine") << name;
 }
 
 }  // namespace
