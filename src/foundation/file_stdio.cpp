@@ -73,12 +73,9 @@ void RemoveStaleDrafts(const fs::path& target)
     }
 }
 
-bool WriteDraft(const fs::path& draft, const fs::file_status& old, std::string_view content)
+bool WriteDraft(chFileStdio& file, const fs::path& draft, const fs::file_status& old,
+                std::string_view content)
 {
-    chFileStdio file;
-    if (!file.Open(draft.c_str(),
-                   chFileStdio::MODE_CREATE | chFileStdio::MODE_WRITE | chFileStdio::MODE_TEXT))
-        return false;
     std::error_code error;
     if (fs::exists(old))
         fs::permissions(draft, old.permissions(), error);
@@ -93,14 +90,36 @@ bool chFileStdio::Open(const char* szFileName, unsigned nFlags)
     return m_pStream != nullptr;
 }
 
+bool chFileStdio::CreateToWrite(const char* szFileName)
+{
+    m_pStream.reset();
+    const int nFile = open(szFileName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (nFile < 0)
+        return false;
+    m_pStream.reset(fdopen(nFile, "w"));
+    if (m_pStream)
+        return true;
+    const int nError = errno;
+    close(nFile);
+    errno = nError;
+    return false;
+}
+
 bool chFileStdio::OpenRegularToRead(const char* szFileName)
 {
     m_pStream.reset();
+    // Opening alone may do something to a device, so a look at what stands there comes first.
+    struct stat status {};
+    if (stat(szFileName, &status) != 0)
+        return false;
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const int nFile = open(szFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (nFile < 0)
         return false;
-    struct stat status {};
     const bool bRegular = fstat(nFile, &status) == 0 && S_ISREG(status.st_mode);
     const int nFlags = bRegular ? fcntl(nFile, F_GETFL) : -1;
     if (nFlags >= 0 && fcntl(nFile, F_SETFL, nFlags & ~O_NONBLOCK) == 0)
@@ -153,7 +172,15 @@ bool etlReplaceFile(const char* szFileName, std::string_view content)
 
     RemoveStaleDrafts(target);
     const fs::path draft = DraftName(target, gettid());
-    if (WriteDraft(draft, old, content) && std::rename(draft.c_str(), target.c_str()) == 0)
+    bool bWritten = false;
+    {
+        chFileStdio file;
+        // What stands at the draft's name now is none of ours: neither to write through nor to remove.
+        if (!file.CreateToWrite(draft.c_str()))
+            return false;
+        bWritten = WriteDraft(file, draft, old, content);
+    }
+    if (bWritten && std::rename(draft.c_str(), target.c_str()) == 0)
         return true;
     fs::remove(draft, error);
     return false;

@@ -20,6 +20,10 @@ public:
     // On failure errno says why.
     bool Open(const char* szFileName, unsigned nFlags);
 
+    // Creates a new file for writing text, which fails with EEXIST where anything stands at that name
+    // already, a link to somewhere else included.
+    bool CreateToWrite(const char* szFileName);
+
     // For reading text from a file that anyone may have put there. Only a regular file, links followed, is
     // opened; anything else (a named pipe, a device, a folder) is refused at once, with errno EINVAL, and is
     // neither waited for nor read.
@@ -48,7 +52,7 @@ private:
 // Gives a file new content in one step: whatever happens, it holds all of the old or all of the new.
 // The file keeps its mode, and a symbolic link keeps pointing at it. The content goes first into a draft
 // beside the file, "<name>.new<id of the writing thread>"; the drafts that writers left when they died are
-// removed on the way.
+// removed on the way. Where something else stands at the draft's name, the write fails and leaves it be.
 bool etlReplaceFile(const char* szFileName, std::string_view content);
 
 }  // namespace velbrin

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -191,6 +192,40 @@ TEST_F(IniFile, AWriteRemovesTheDraftsOfKilledWritesAndNothingThatOnlyLooksLikeO
     EXPECT_FALSE(fs::exists(folder / draft));
     for (const std::string& name : kept)
         EXPECT_EQ(folder.Read(name), "mine") << name;
+}
+
+TEST_F(IniFile, AWriteNeitherGoesThroughNorRemovesWhatStandsAtItsDraftsName)
+{
+    folder.Write("Custom.ini", "[Audio]\nMICVolume = 5\n");
+    folder.Write("Other.txt", "mine");
+    const fs::path draft = folder / ("Custom.ini.new" + std::to_string(gettid()));  // this thread writes
+    int nReader = -1;  // so that writing into the pipe would not wait
+    const struct {
+        const char* szWhat;
+        std::function<void()> make;
+        std::function<bool(const fs::file_status&)> isStill;
+    } cases[] = {
+        {"folder", [&] { fs::create_directory(draft); },
+         [](auto status) { return fs::is_directory(status); }},
+        {"link", [&] { fs::create_symlink(folder / "Other.txt", draft); },
+         [](auto status) { return fs::is_symlink(status); }},
+        {"named pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+             nReader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+         },
+         [](auto status) { return fs::is_fifo(status); }},
+    };
+    for (const auto& [szWhat, make, isStill] : cases) {
+        SCOPED_TRACE(szWhat);
+        make();
+        EXPECT_FALSE(Write());
+        EXPECT_TRUE(isStill(fs::symlink_status(draft)));
+        EXPECT_EQ(folder.Read("Custom.ini"), "[Audio]\nMICVolume = 5\n");
+        EXPECT_EQ(folder.Read("Other.txt"), "mine");
+        fs::remove(draft);
+    }
+    close(nReader);
 }
 
 }  // namespace
