@@ -30,9 +30,17 @@ struct UnitRange {
 
 constexpr UnitRange SMALL_UNITS[] = {
     {0x0020, 0x052F},  // Latin, Greek, Cyrillic
-    {0x1E00, 0x1FFF},  // their rarer accented letters
+    {0x1C80, 0x1C8F},  // Cyrillic variants
+    {0x1D00, 0x1DBF},  // phonetic letters
+    {0x1E00, 0x1FFF},  // rarer accented Latin and Greek letters
     {0x2000, 0x214F},  // punctuation, currencies, letter-like signs
+    {0x2183, 0x2184},  // reversed C
+    {0x2C60, 0x2C7F},  // Latin of a few languages and of scholars
+    {0xA640, 0xA69F},  // Old Cyrillic
+    {0xA720, 0xA7FF},  // Latin of a few languages and of scholars
+    {0xAB30, 0xAB6F},  // Latin of phoneticians
     {0xFB00, 0xFB06},  // Latin ligatures
+    {0xFF21, 0xFF5A},  // full-width Latin
 };
 
 // Controls, joiners, direction marks and variation selectors, for which fonts hold labelled boxes.
@@ -41,9 +49,10 @@ constexpr UnitRange INVISIBLE_UNITS[] = {
     {0x2028, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
 };
 
-// Letters that neither the sheet nor the small font has, shown as their base letter without the mark, or as
-// a letter that looks the same. They still read as part of their word, which a glyph twice as high does not.
-// A run gives the letters for the units from its first on; a unit that has a glyph of its own keeps it.
+// Letters that neither the sheet nor the small font has, shown as their base letter without the mark, as the
+// plain letter of a superscript, subscript or full-width one, or as a letter that looks the same. They still
+// read as part of their word, which a glyph twice as high does not. A run gives the letters for the units
+// from its first on; a unit that has a glyph of its own keeps it.
 struct StandIns {
     unsigned nFirst;
     std::u16string_view strLetters;
@@ -51,7 +60,7 @@ struct StandIns {
 
 constexpr StandIns STAND_INS[] = {
     {0x0226, u"AaEeOoOoOoOoYy"},  // with a dot above, a cedilla or two marks
-    {0x023C, u"¢"},
+    {0x023C, u"c"},
     {0x0245, u"Λ"},
     {0x02BA, u"″‘"},  // modifier letters that are marks
     {0x02CA, u"´`"},
@@ -82,6 +91,26 @@ constexpr StandIns STAND_INS[] = {
     {0x050C, u"Gɢ"},
     {0x0510, u"Ɛɛ"},
     {0x051A, u"QqWw"},
+    {0x1C80, u"вдосттъѣꙋ"},  // Cyrillic variants
+    {0x1D03, u"ʙс"},         // phonetic letters
+    {0x1D06, u"ᴅ"},
+    {0x1D08, u"ɜ"},
+    {0x1D0B, u"кʟм"},
+    {0x1D0F, u"о"},
+    {0x1D13, u"ᴑ"},
+    {0x1D15, u"ȣ"},
+    {0x1D19, u"я"},
+    {0x1D1B, u"т"},
+    {0x1D1E, u"ᴝ"},
+    {0x1D26, u"г"},
+    {0x1D28, u"пᴘ"},
+    {0x1D2B, u"лAÆB"},
+    {0x1D30, u"DEƎGHIJKLMN"},
+    {0x1D3C, u"OȢPRTUWaɐɑᴂbdeəɛɜg"},
+    {0x1D4F, u"kmŋoɔᴖᴗptuᴝɯvᴥβγδφχiruvβγρφχ"},
+    {0x1D6C, u"bdfmnprɾstz"},
+    {0x1D78, u"н"},
+    {0x1D7B, u"ɪɩpᴜʊbdfgklmnprsʃvxzaɑɗeɛɜəiɔʃuʒɒcɕðɜfɟɡɥɨɩɪɪʝɭlʟɱɰɲɳɴɵɸʂʃƫʉʊᴜʋʌzʐʑʒθ"},
     {0x1E00, u"AaBbBbBbCcDdDdDdDdDdEeEeEeEeEeFfGgHhHhHhHhHhIiIiKkKk"  // rarer accented Latin
              u"KkLlLlLlLlMmMmMmNnNnNnNnOoOoOoOoPpPpRrRrRrRrSsSsSsSs"
              u"SsTtTtTtTtUuUuUuUuUuVvVvWwWwWwWwWwXxXxYyZzZzZzhtwyaſ"},
@@ -99,6 +128,54 @@ constexpr StandIns STAND_INS[] = {
     {0x2139, u"i"},
     {0x213C, u"πγΓΠ"},
     {0x2145, u"Ddeij"},
+    {0x2183, u"Ɔɔ"},             // reversed C
+    {0x2C60, u"LlLPRatHhKkZz"},  // Latin of a few languages and of scholars
+    {0x2C6E, u"M"},
+    {0x2C71, u"vWwv"},
+    {0x2C78, u"eɹo"},
+    {0x2C7C, u"jVSZ"},
+    {0xA640, u"ZzƵƶƧƨΙι"},  // Old Cyrillic
+    {0xA64E, u"Ъъ"},
+    {0xA662, u"ДдЛлМмОоОоꚘꚙ"},
+    {0xA680, u"ДдЅѕ"},
+    {0xA688, u"ДдТтТтЦцТт"},
+    {0xA694, u"ҺһШш"},
+    {0xA69A, u"Ооъь"},
+    {0xA726, u"Hh"},  // Latin of a few languages and of scholars
+    {0xA72E, u"Ꜭꜭ"},
+    {0xA73A, u"Ꜹꜹ"},
+    {0xA73E, u"ƆɔKkKkKk"},
+    {0xA748, u"LlOoOo"},
+    {0xA750, u"PpPpPpQqQq"},
+    {0xA75E, u"Vv"},
+    {0xA764, u"ÞþÞþ"},
+    {0xA76A, u"Ȝ"},
+    {0xA770, u"ꝯdlmnrʀt"},
+    {0xA78E, u"l"},
+    {0xA790, u"NnCcchBbFf"},
+    {0xA7A0, u"GgKkNnRrSsHЗ"},
+    {0xA7AD, u"LI"},
+    {0xA7B2, u"JΧ"},
+    {0xA7B5, u"β"},
+    {0xA7B7, u"ωUuAaIiUuOoWwCSZDdSs"},
+    {0xA7D8, u"Ss"},
+    {0xA7F2, u"CFQ"},
+    {0xA7F8, u"Ħœш"},
+    {0xA7FD, u"WI"},
+    {0xAB30, u"ɑ"},  // Latin of phoneticians
+    {0xAB32, u"eeefɡlllmnŋooɔ"},
+    {0xAB41, u"ꭀꭀ"},
+    {0xAB44, u"ꭃ"},
+    {0xAB46, u"ʀr"},
+    {0xAB49, u"rꭈ"},
+    {0xAB4C, u"ꭋ"},
+    {0xAB4E, u"uʉ"},
+    {0xAB52, u"uχχχxxxxy"},
+    {0xAB5C, u"hlɫu"},
+    {0xAB61, u"ѥ"},
+    {0xAB66, u"ʣʦɹʍ"},
+    {0xFF21, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"},  // full-width Latin
+    {0xFF41, u"abcdefghijklmnopqrstuvwxyz"},
 };
 
 unsigned StandInFor(unsigned nUnit)

@@ -205,14 +205,13 @@ struct BuiltFont : testing::Test {
 TEST_F(BuiltFont, NoLatinGreekOrCyrillicLetterIsHigherThanTheSmallFace)
 {
     constexpr int SMALL_FACE_HEIGHT = 7;
-    const std::pair<unsigned, unsigned> ranges[] = {
-        {0x0041, 0x052F}, {0x1E00, 0x1FFF}, {0x2070, 0x214F}, {0xFB00, 0xFB06}};
     std::ostringstream tooHigh;
-    for (const auto& [nFirst, nLast] : ranges) {
-        for (unsigned nUnit = nFirst; nUnit <= nLast; ++nUnit) {
-            if (g_unichar_isalpha(nUnit) && font.GlyphOf(nUnit).Height() > SMALL_FACE_HEIGHT)
-                tooHigh << " U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << nUnit;
-        }
+    for (gunichar nUnit = 0; nUnit <= 0xFFFF; ++nUnit) {
+        const GUnicodeScript script = g_unichar_get_script(nUnit);
+        const bool bOfTheSmallFace = script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_GREEK ||
+                                     script == G_UNICODE_SCRIPT_CYRILLIC;
+        if (bOfTheSmallFace && g_unichar_isalpha(nUnit) && font.GlyphOf(nUnit).Height() > SMALL_FACE_HEIGHT)
+            tooHigh << " U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << nUnit;
     }
     EXPECT_EQ(tooHigh.str(), "");
 }
@@ -220,8 +219,9 @@ TEST_F(BuiltFont, NoLatinGreekOrCyrillicLetterIsHigherThanTheSmallFace)
 TEST_F(BuiltFont, ALetterTheSmallFaceLacksLooksLikeItsBaseLetter)
 {
     const std::pair<char16_t, char16_t> cases[] = {
-        {u'Ѐ', u'Е'}, {u'Ѝ', u'И'}, {u'ѐ', u'е'}, {u'ѝ', u'и'}, {u'Ӏ', u'I'},
-        {u'ӏ', u'l'}, {u'Ḍ', u'D'}, {u'ṩ', u's'}, {u'ℍ', u'H'}, {u'\u212B', u'Å'},
+        {u'Ѐ', u'Е'}, {u'Ѝ', u'И'}, {u'ѐ', u'е'}, {u'ѝ', u'и'},      {u'Ӏ', u'I'},  {u'ӏ', u'l'},
+        {u'Ḍ', u'D'}, {u'ṩ', u's'}, {u'ℍ', u'H'}, {u'\u212B', u'Å'}, {u'ȼ', u'c'},  {u'ᲂ', u'о'},
+        {u'ᴬ', u'A'}, {u'ᵢ', u'i'}, {u'Ⱡ', u'L'}, {u'Ꝁ', u'K'},      {u'Ａ', u'A'}, {u'ｚ', u'z'},
     };
     for (const auto& [letter, base] : cases) {
         SCOPED_TRACE(static_cast<int>(letter));
