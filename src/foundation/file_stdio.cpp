@@ -44,7 +44,7 @@ std::string DraftName(const fs::path& target, pid_t nWriter)
     return target.string() + std::string(DRAFT_MARK) + std::to_string(nWriter);
 }
 
-// A draft is its writer's for as long as that thread may live. The calling thread is writing none now.
+// Another thread's draft is its writer's for as long as that thread may live.
 bool IsStaleDraft(const fs::path& target, const fs::directory_entry& entry)
 {
     const std::string prefix = target.filename().string() + std::string(DRAFT_MARK);
@@ -58,14 +58,19 @@ bool IsStaleDraft(const fs::path& target, const fs::directory_entry& entry)
     if (error != std::errc() || pEnd != id.data() + id.size() || nWriter <= 0 ||
         std::to_string(nWriter) != id || !fs::is_regular_file(entry.symlink_status(statusError)))
         return false;
-    return nWriter == gettid() || (kill(nWriter, 0) != 0 && errno == ESRCH);
+    return kill(nWriter, 0) != 0 && errno == ESRCH;
 }
 
-// What writers left behind when they were killed between draft and rename.
+// What writers left behind when they were killed between draft and rename. The calling thread is writing
+// none now, so its own draft goes first, even from a folder that may not be listed.
 void RemoveStaleDrafts(const fs::path& target)
 {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code error;
+    const fs::path own = DraftName(target, gettid());
+    if (fs::is_regular_file(fs::symlink_status(own, error)))
+        fs::remove(own, error);
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code removeError;
         if (IsStaleDraft(target, *entry))

@@ -194,6 +194,23 @@ TEST_F(IniFile, AWriteRemovesTheDraftsOfKilledWritesAndNothingThatOnlyLooksLikeO
         EXPECT_EQ(folder.Read(name), "mine") << name;
 }
 
+TEST_F(IniFile, AWriteRemovesItsOwnThreadsDraftFromAFolderThatCannotBeListed)
+{
+    const auto writeUnlisted = [&] {
+        const fs::path draft = folder / ("Custom.ini.new" + std::to_string(gettid()));
+        folder.Write(draft.filename().string(), "left by an earlier run of this thread's id");
+        fs::permissions(folder.Path(), fs::perms{0333});
+        if (geteuid() == 0 && setuid(65534) != 0)
+            std::abort();
+        const bool bWritten = Write();
+        std::fprintf(stderr, "written %d, draft left %d", bWritten, fs::exists(draft));
+        _exit(0);
+    };
+    EXPECT_EXIT(writeUnlisted(), testing::ExitedWithCode(0), "^written 1, draft left 0$");
+    fs::permissions(folder.Path(), fs::perms::all);
+    EXPECT_EQ(folder.Read("Custom.ini"), "[ Audio ]\nMICVolume = 61\n");
+}
+
 TEST_F(IniFile, AWriteNeitherGoesThroughNorRemovesWhatStandsAtItsDraftsName)
 {
     folder.Write("Custom.ini", "[Audio]\nMICVolume = 5\n");
