@@ -164,7 +164,7 @@ constexpr StandIns STAND_INS[] = {
     {0xA7FD, u"WI"},
     {0xAB30, u"ɑ"},  // Latin of phoneticians
     {0xAB32, u"eeefɡlllmnŋooɔ"},
-    {0xAB41, u"ꭀꭀ"},
+    {0xAB41, u"ᴔᴔ"},
     {0xAB44, u"ꭃ"},
     {0xAB46, u"ʀr"},
     {0xAB49, u"rꭈ"},
